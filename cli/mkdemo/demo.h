@@ -1,0 +1,21 @@
+#pragma once
+// What every step of mkdemo shares: where the content comes from, where the
+// data tree goes, and the font the pictures borrow their lettering from.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mkdemo/unifont.h"
+
+struct Demo {
+  std::string content;  // the demo's sources
+  std::string out;      // the data tree being built
+  Unifont unifont;
+};
+
+// Writes a file below the data tree (creating folders); false after printing why.
+bool WriteDemoFile(const Demo& demo, const std::string& relative, const std::vector<uint8_t>& bytes);
+
+// The steps, in the order mkdemo runs them.
+bool MakeSystemPalette(const Demo& demo);  // CDDATA/G.pal
+bool MakePictures(const Demo& demo);       // CDDATA/logo2.dat, CDDATA/batang.pat

@@ -1,0 +1,55 @@
+// mkdemo: builds the demo game's data tree from content/.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "common/fatal.h"
+#include "mkdemo/demo.h"
+
+namespace {
+
+const char* kUsage = "usage: mkdemo [--content DIR] [--out DIR] [--unifont FILE]\n";
+
+}  // namespace
+
+bool WriteDemoFile(const Demo& demo, const std::string& relative, const std::vector<uint8_t>& bytes) {
+  std::filesystem::path path = std::filesystem::path(demo.out) / relative;
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (f) ok = std::fclose(f) == 0 && ok;
+  if (!ok) std::fprintf(stderr, "mkdemo: cannot write %s\n", path.c_str());
+  return ok;
+}
+
+int main(int argc, char** argv) {
+  Demo demo{"content", "build/demo", {}};
+  std::string unifont = "/usr/share/unifont/unifont.hex";
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (i + 1 >= argc || (a != "--content" && a != "--out" && a != "--unifont")) {
+      std::fprintf(stderr, "mkdemo: bad option '%s'\n%s", a.c_str(), kUsage);
+      return 2;
+    }
+    std::string v = argv[++i];
+    if (a == "--content") demo.content = v;
+    if (a == "--out") demo.out = v;
+    if (a == "--unifont") unifont = v;
+  }
+  std::string error;
+  if (!LoadUnifont(unifont, demo.unifont, error)) {
+    std::fprintf(stderr, "mkdemo: %s\n", error.c_str());
+    return 1;
+  }
+  bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures};
+  for (auto step : steps)
+    if (!step(demo)) return 1;
+  std::printf("mkdemo: data tree written to %s\n", demo.out.c_str());
+  return 0;
+}

@@ -1,0 +1,113 @@
+// The start logo and the title backdrop: a moon in its halo (the game's
+// name means "lunar halo") and a calm evening over hills and water.
+#include <algorithm>
+#include <cmath>
+
+#include "formats/pcx.h"
+#include "mkdemo/canvas.h"
+#include "mkdemo/demo.h"
+
+namespace {
+
+constexpr int kW = 640;
+constexpr int kH = 480;
+
+// A cheap deterministic hash for stars and ripples.
+uint32_t Hash(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352d;
+  x ^= x >> 15;
+  x *= 0x846ca68b;
+  x ^= x >> 16;
+  return x;
+}
+
+bool WritePicture(const Demo& demo, const char* name, const Canvas& c, const Palette& p) {
+  return WriteDemoFile(demo, std::string("CDDATA/") + name, EncodePcx(c.width, c.height, c.pixels.data(), p.rgb));
+}
+
+// Lettering with a soft dark shadow, centred on x.
+void Title(Canvas& c, const Unifont& font, int centreX, int y, const std::string& text, int scale, uint8_t ink,
+           uint8_t shadow) {
+  int x = centreX - c.TextWidth(font, text, scale) / 2;
+  c.Text(font, x + scale / 2 + 1, y + scale / 2 + 1, text, scale, shadow);
+  c.Text(font, x, y, text, scale, ink);
+}
+
+bool MakeLogo(const Demo& demo) {
+  Palette p;
+  p.Ramp(1, 63, 2, 3, 14, 18, 26, 58);        // night sky, top to bottom
+  p.Ramp(64, 32, 18, 26, 58, 190, 205, 250);  // halo glow
+  p.Ramp(96, 16, 150, 140, 110, 255, 248, 214);  // moon
+  p.Ramp(112, 16, 120, 110, 90, 255, 244, 220);  // lettering
+  p.Ramp(128, 16, 60, 70, 110, 255, 255, 255);   // stars
+  Canvas c(kW, kH);
+  const double mx = 320, my = 176, moonR = 62, ringR = 128;
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      double d = std::hypot(x - mx, y - my);
+      double ring = std::exp(-std::pow((d - ringR) / 14.0, 2)) * 0.75;
+      double glow = std::exp(-(d - moonR) / 38.0) * 0.55;
+      double halo = std::min(1.0, ring + (d > moonR ? glow : 0));
+      uint8_t sky = static_cast<uint8_t>(1 + y * 62 / (kH - 1));
+      c.Set(x, y, halo > 0.06 ? static_cast<uint8_t>(64 + std::min(31.0, halo * 31)) : sky);
+      uint32_t h = Hash(static_cast<uint32_t>(y * kW + x));
+      if (halo < 0.03 && h % 900 == 0) c.Set(x, y, static_cast<uint8_t>(128 + h / 900 % 16));
+      if (d <= moonR) {
+        // Lit from the upper left, with a few soft maria.
+        double light = 1.0 - std::hypot(x - (mx - 22), y - (my - 22)) / (moonR * 2.1);
+        double mare = std::exp(-std::pow(std::hypot(x - mx - 14, y - my + 6) / 18.0, 2)) * 0.25 +
+                      std::exp(-std::pow(std::hypot(x - mx + 18, y - my - 20) / 12.0, 2)) * 0.2;
+        double v = std::clamp(light - mare, 0.0, 1.0);
+        c.Set(x, y, static_cast<uint8_t>(96 + v * 15));
+      }
+    }
+  }
+  Title(c, demo.unifont, kW / 2, 318, "달무리", 5, 127, 0);
+  Title(c, demo.unifont, kW / 2, 412, "D A L M U R I", 2, 118, 0);
+  return WritePicture(demo, "logo2.dat", c, p);
+}
+
+double Ridge(double x, double base, double amplitude, double seed) {
+  return base - amplitude * (0.55 * std::sin(x / 97.0 + seed) + 0.3 * std::sin(x / 41.0 + seed * 2.3) +
+                             0.15 * std::sin(x / 17.0 + seed * 4.1));
+}
+
+bool MakeBackdrop(const Demo& demo) {
+  Palette p;
+  const int horizon = 330;
+  p.Ramp(1, 64, 22, 20, 62, 246, 178, 140);    // sky: indigo above, peach at the horizon
+  p.Ramp(65, 16, 112, 90, 140, 150, 116, 160);  // far hills
+  p.Ramp(81, 16, 70, 52, 104, 96, 70, 126);     // middle hills
+  p.Ramp(97, 16, 32, 24, 58, 50, 36, 80);       // near hills
+  p.Ramp(113, 48, 20, 18, 50, 160, 118, 120);   // water: darker sky
+  p.Ramp(161, 16, 220, 200, 170, 255, 250, 230);  // moon
+  Canvas c(kW, kH);
+  for (int y = 0; y < kH; ++y) {
+    for (int x = 0; x < kW; ++x) {
+      uint8_t colour;
+      if (y < horizon) {
+        colour = static_cast<uint8_t>(1 + y * 63 / horizon);
+        if (std::hypot(x - 470.0, y - 120.0) < 26) colour = static_cast<uint8_t>(161 + 15 - (y - 94) * 6 / 26);
+        if (y >= Ridge(x, 250, 40, 0.7)) colour = static_cast<uint8_t>(65 + (y - 200) * 15 / 130);
+        if (y >= Ridge(x, 288, 34, 2.1)) colour = static_cast<uint8_t>(81 + (y - 240) * 15 / 90);
+        if (y >= Ridge(x + 900, 322, 22, 5.3)) colour = static_cast<uint8_t>(97 + (y - 280) * 15 / 50);
+      } else {
+        // The sky mirrored in still water, with faint ripples.
+        int mirror = 2 * horizon - y;
+        int shade = 113 + std::clamp(47 - (y - horizon) * 47 / (kH - horizon) - 8 + (mirror * 8 / horizon), 0, 47);
+        if (Hash(static_cast<uint32_t>(y * 7 + x / 23)) % 9 == 0) shade = std::min(shade + 3, 160);
+        colour = static_cast<uint8_t>(shade);
+        if (std::abs(x - 470) < 22 - (y - horizon) / 8 && y - horizon > 190 - 120 && y - horizon < 240 - 120 &&
+            Hash(static_cast<uint32_t>(y)) % 3 != 0)
+          colour = static_cast<uint8_t>(166);
+      }
+      c.Set(x, y, colour);
+    }
+  }
+  return WritePicture(demo, "batang.pat", c, p);
+}
+
+}  // namespace
+
+bool MakePictures(const Demo& demo) { return MakeLogo(demo) && MakeBackdrop(demo); }

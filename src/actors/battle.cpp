@@ -1,0 +1,3 @@
+#include "actors/battle.h"
+
+BattleState g_battle;

@@ -1,0 +1,88 @@
+#include "common/bytes.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "common/fatal.h"
+
+void ByteReader::Fail(const char* format, ...) const {
+  char what[200];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(what, sizeof what, format, args);
+  va_end(args);
+  FatalError("%s: %s", name_.c_str(), what);
+}
+
+void ByteReader::Need(size_t n) const {
+  if (n > size_ - pos_)
+    Fail("damaged or truncated: %zu bytes needed at offset %zu, the file has %zu", n, pos_, size_);
+}
+
+uint8_t ByteReader::U8() {
+  Need(1);
+  return data_[pos_++];
+}
+
+uint16_t ByteReader::U16() {
+  Need(2);
+  uint16_t v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+  pos_ += 2;
+  return v;
+}
+
+int16_t ByteReader::I16() { return static_cast<int16_t>(U16()); }
+
+uint32_t ByteReader::U32() {
+  Need(4);
+  uint32_t v = static_cast<uint32_t>(data_[pos_]) | (static_cast<uint32_t>(data_[pos_ + 1]) << 8) |
+               (static_cast<uint32_t>(data_[pos_ + 2]) << 16) | (static_cast<uint32_t>(data_[pos_ + 3]) << 24);
+  pos_ += 4;
+  return v;
+}
+
+int32_t ByteReader::I32() { return static_cast<int32_t>(U32()); }
+
+const uint8_t* ByteReader::Bytes(size_t n) {
+  Need(n);
+  const uint8_t* p = data_ + pos_;
+  pos_ += n;
+  return p;
+}
+
+void ByteReader::Read(void* out, size_t n) {
+  if (n) std::memcpy(out, Bytes(n), n);
+}
+
+void ByteReader::Skip(size_t n) { Bytes(n); }
+
+void ByteReader::Seek(size_t pos) {
+  if (pos > size_) Fail("offset %zu lies past the end (%zu bytes)", pos, size_);
+  pos_ = pos;
+}
+
+void ByteWriter::U16(uint16_t v) {
+  bytes_.push_back(static_cast<uint8_t>(v));
+  bytes_.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void ByteWriter::U32(uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void ByteWriter::Bytes(const void* data, size_t n) {
+  const uint8_t* p = static_cast<const uint8_t*>(data);
+  bytes_.insert(bytes_.end(), p, p + n);
+}
+
+void ByteWriter::PatchU32(size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes_[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+bool ByteWriter::Save(const std::string& file) const {
+  FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes_.data(), 1, bytes_.size(), f) == bytes_.size();
+  return std::fclose(f) == 0 && ok;
+}

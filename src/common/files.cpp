@@ -1,0 +1,69 @@
+#include "common/files.h"
+
+#include <string>
+
+#include "common/fatal.h"
+#include "common/korean.h"
+#include "common/paths.h"
+#include "common/source.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The C library on this system has no text mode: "rt" is "r".
+std::string HostMode(const char* mode) {
+  std::string m;
+  for (const char* c = mode; *c; ++c)
+    if (*c != 't') m += *c;
+  return m;
+}
+
+std::vector<uint8_t> ReadAll(FILE* f) {
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  return bytes;
+}
+
+}  // namespace
+
+FILE* OpenResolved(const char* path, const char* mode) {
+  return std::fopen(ResolvePath(path).c_str(), HostMode(mode).c_str());
+}
+
+FILE* OpenChecked(const char* path, const char* mode, const std::source_location& where) {
+  FILE* f = OpenResolved(path, mode);
+  if (!f)
+    FatalError(" File Open Error '%s' [%s][%d]\n", path, ModuleName(where).c_str(), static_cast<int>(where.line()));
+  return f;
+}
+
+void CloseIfOpen(FILE*& file) {
+  if (file) std::fclose(file);
+  file = nullptr;
+}
+
+FILE* OpenWithRetry(const char* path, const char* mode) {
+  for (;;) {
+    if (FILE* f = OpenResolved(path, mode)) return f;
+    std::string text = Cp949ToUtf8(path) + " file open error.";
+    if (!platform::MessageBox("ERROR", text.c_str(), platform::Buttons::YesNo, platform::Icon::Warning))
+      return nullptr;
+  }
+}
+
+std::vector<uint8_t> ReadWholeChecked(const char* path, const std::source_location& where) {
+  FILE* f = OpenChecked(path, "rb", where);
+  std::vector<uint8_t> bytes = ReadAll(f);
+  std::fclose(f);
+  return bytes;
+}
+
+bool ReadWholeIfExists(const char* path, std::vector<uint8_t>& out) {
+  FILE* f = OpenResolved(path, "rb");
+  if (!f) return false;
+  out = ReadAll(f);
+  std::fclose(f);
+  return true;
+}

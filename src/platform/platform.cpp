@@ -1,0 +1,188 @@
+#include "platform/platform.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <map>
+
+namespace platform {
+namespace {
+
+constexpr int kFrameBytes = 640 * 480;
+constexpr uint32_t kShortestTimer = 10;
+
+struct Timer {
+  uint32_t period;
+  uint32_t last;
+};
+
+struct State {
+  std::unique_ptr<Backend> backend;
+  std::deque<Message> queue;
+  bool quitPosted = false;
+  int quitCode = 0;
+  bool active = true;
+  uint8_t held[256] = {};
+  uint8_t pressedSince[256] = {};
+  std::map<int, Timer> timers;
+  uint8_t lastFrame[kFrameBytes] = {};
+  uint8_t lastPalette[768] = {};
+  int framesShown = 0;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+uint32_t RealTicks() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// Timer messages are made only when the queue is empty, as Windows does.
+void PostDueTimer() {
+  State& s = S();
+  if (s.timers.empty()) return;
+  uint32_t now = Ticks();
+  for (auto& [id, t] : s.timers) {
+    if (now - t.last >= t.period) {
+      t.last = now;
+      s.queue.push_back({MessageKind::Timer, id});
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void UseBackend(std::unique_ptr<Backend> backend) { S().backend = std::move(backend); }
+
+void DropBackend() {
+  State& s = S();
+  s.backend.reset();
+  s.queue.clear();
+  s.timers.clear();
+  s.quitPosted = false;
+  s.active = true;
+  std::memset(s.held, 0, sizeof s.held);
+  std::memset(s.pressedSince, 0, sizeof s.pressedSince);
+  s.framesShown = 0;
+}
+
+bool CreateWindow(const char* titleUtf8, bool fullScreen, bool gameMaking) {
+  State& s = S();
+  if (!s.backend || !s.backend->CreateWindow(titleUtf8, fullScreen, gameMaking)) return false;
+  s.queue.push_back({MessageKind::Create});
+  return true;
+}
+
+void DestroyWindow() {
+  State& s = S();
+  if (s.backend) s.backend->DestroyWindow();
+  s.queue.push_back({MessageKind::Destroy});
+}
+
+bool PeekMessage(Message& out) {
+  State& s = S();
+  if (s.backend) s.backend->PollEvents();
+  if (s.queue.empty() && !s.quitPosted) PostDueTimer();
+  if (!s.queue.empty()) {
+    out = s.queue.front();
+    s.queue.pop_front();
+    return true;
+  }
+  if (s.quitPosted) {
+    s.quitPosted = false;
+    out = {MessageKind::Quit, s.quitCode};
+    return true;
+  }
+  return false;
+}
+
+bool HasMessage() {
+  State& s = S();
+  if (s.backend) s.backend->PollEvents();
+  return !s.queue.empty() || s.quitPosted;
+}
+
+void PostMessage(const Message& m) { S().queue.push_back(m); }
+
+void PostQuit(int code) {
+  S().quitPosted = true;
+  S().quitCode = code;
+}
+
+bool IsActive() { return S().active; }
+
+void SetActive(bool active) { S().active = active; }
+
+void SetTimer(int id, uint32_t periodMs) {
+  S().timers[id] = {periodMs < kShortestTimer ? kShortestTimer : periodMs, Ticks()};
+}
+
+void KillTimer(int id) { S().timers.erase(id); }
+
+uint16_t AsyncKeyState(int vk) {
+  State& s = S();
+  if (vk < 0 || vk > 255) return 0;
+  uint16_t result = (s.held[vk] ? 0x8000 : 0) | (s.pressedSince[vk] ? 1 : 0);
+  s.pressedSince[vk] = 0;
+  return result;
+}
+
+void KeyEvent(int vk, bool down) {
+  State& s = S();
+  if (vk < 0 || vk > 255) return;
+  if (down) {
+    if (!s.held[vk]) s.pressedSince[vk] = 1;
+    s.held[vk] = 1;
+    s.queue.push_back({MessageKind::KeyDown, vk});
+  } else if (s.held[vk]) {
+    s.held[vk] = 0;
+    s.queue.push_back({MessageKind::KeyUp, vk});
+  }
+}
+
+void ReleaseAllKeys() {
+  for (int vk = 0; vk < 256; ++vk) S().held[vk] = 0;
+}
+
+uint32_t Ticks() { return S().backend ? S().backend->Ticks() : RealTicks(); }
+
+void Present(const uint8_t* pixels, int pitch, const uint8_t* rgb) {
+  State& s = S();
+  for (int y = 0; y < 480; ++y) std::memcpy(s.lastFrame + y * 640, pixels + y * pitch, 640);
+  std::memcpy(s.lastPalette, rgb, 768);
+  ++s.framesShown;
+  if (s.backend) s.backend->Show(s.lastFrame, 640, s.lastPalette);
+}
+
+void ShowPalette(const uint8_t* rgb) {
+  State& s = S();
+  std::memcpy(s.lastPalette, rgb, 768);
+  ++s.framesShown;
+  if (s.backend) s.backend->Show(s.lastFrame, 640, s.lastPalette);
+}
+
+void SetFullScreen(bool on) {
+  if (S().backend) S().backend->SetFullScreen(on);
+}
+
+void ShowCursor(bool on) {
+  if (S().backend) S().backend->ShowCursor(on);
+}
+
+int DesktopColourBits() { return S().backend ? S().backend->DesktopColourBits() : 32; }
+
+bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons buttons, Icon icon) {
+  if (S().backend) return S().backend->MessageBox(titleUtf8, textUtf8, buttons, icon);
+  std::fprintf(stderr, "[%s] %s\n", titleUtf8, textUtf8);
+  return true;
+}
+
+int FramesShown() { return S().framesShown; }
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#pragma once
+// The one door to the operating system: window, message queue, key state,
+// clock, presentation and message boxes. Two backends serve it: SDL (a real
+// window) and headless (virtual clock, scripted input, frames to PNG).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class MessageKind {
+  Quit,        // WM_QUIT; param = exit code
+  Create,      // WM_CREATE, sent once when the window exists
+  Close,       // WM_CLOSE: the user asked to close the window
+  Destroy,     // WM_DESTROY
+  Paint,       // WM_PAINT
+  KeyDown,     // param = virtual-key code
+  KeyUp,
+  MouseMove,   // x, y in client coordinates
+  LButtonDown,
+  LButtonUp,
+  RButtonDown,
+  RButtonUp,
+  Timer,       // param = timer id
+};
+
+struct Message {
+  MessageKind kind;
+  int param = 0;
+  int x = 0;
+  int y = 0;
+};
+
+enum class Buttons { Ok, YesNo };
+enum class Icon { Information, Warning, Error };
+
+struct Shot {
+  int frame;
+  std::string file;
+};
+
+// What a backend must do; the shared queue, key state and timers live in
+// platform.cpp.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool CreateWindow(const char* titleUtf8, bool fullScreen, bool gameMaking) = 0;
+  virtual void DestroyWindow() = 0;
+  virtual void PollEvents() = 0;  // feeds the queue through the Post* functions
+  virtual uint32_t Ticks() = 0;
+  // Shows an 8-bit frame through a 256-entry RGB palette (768 bytes).
+  virtual void Show(const uint8_t* pixels, int pitch, const uint8_t* rgb) = 0;
+  virtual void SetFullScreen(bool on) = 0;
+  virtual void ShowCursor(bool on) = 0;
+  virtual int DesktopColourBits() = 0;
+  // Returns true for OK / Yes.
+  virtual bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons, Icon) = 0;
+};
+
+// One line of an input script: "FRAME down|up|press KEY".
+struct InputEvent {
+  int frame;
+  int vk;
+  bool down;
+};
+// Reads an input script; on failure returns false with "FILE:LINE: problem".
+bool ReadInputScript(const std::string& file, std::vector<InputEvent>& out, std::string& error);
+
+std::unique_ptr<Backend> MakeHeadlessBackend(std::vector<InputEvent> input,
+                                             int quitAfterFrames,
+                                             std::vector<Shot> shots);
+std::unique_ptr<Backend> MakeSdlBackend(bool windowed);
+
+// Installs the backend; without one, boxes go to stderr and the clock is real.
+void UseBackend(std::unique_ptr<Backend> backend);
+void DropBackend();
+
+bool CreateWindow(const char* titleUtf8, bool fullScreen, bool gameMaking);
+void DestroyWindow();
+
+// The message queue (PeekMessage with remove).
+bool PeekMessage(Message& out);
+bool HasMessage();
+void PostMessage(const Message& m);
+void PostQuit(int code);
+bool IsActive();
+void SetActive(bool active);
+
+// Window timers: a period of 0 means the shortest the system allows (10 ms).
+void SetTimer(int id, uint32_t periodMs);
+void KillTimer(int id);
+
+// GetAsyncKeyState: bit 15 when down now, bit 0 when pressed since the
+// previous query of that key (the query clears it).
+uint16_t AsyncKeyState(int vk);
+void KeyEvent(int vk, bool down);  // backends report key changes here
+void ReleaseAllKeys();
+
+uint32_t Ticks();  // timeGetTime: milliseconds, wrapping
+
+// Presentation. `Present` shows a new frame; `ShowPalette` changes the colours
+// of what is on screen at once, as a hardware palette does in full screen.
+void Present(const uint8_t* pixels, int pitch, const uint8_t* rgb);
+void ShowPalette(const uint8_t* rgb);
+void SetFullScreen(bool on);
+void ShowCursor(bool on);
+int DesktopColourBits();
+bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons, Icon);
+
+// Frames shown so far (presents and immediate palette changes).
+int FramesShown();
+
+
+// Virtual-key names of the input scripts: "LEFT", "A", "NUMPAD5", ...; -1 if unknown.
+int VirtualKeyFromName(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,213 @@
+// The SDL2 backend: one window, full screen on the desktop with a 640x480
+// logical size (integer scaled, letterboxed) or a window at an integer scale.
+// Frames arrive as 8-bit pixels and a palette and go to a streaming texture.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+int VirtualKey(SDL_Scancode sc) {
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return 112 + (sc - SDL_SCANCODE_F1);
+  // The keypad always sends its number codes, whatever Num Lock says.
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return 97 + (sc - SDL_SCANCODE_KP_1);
+  switch (sc) {
+    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_KP_0: return 96;
+    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return 13;
+    case SDL_SCANCODE_ESCAPE: return 27;
+    case SDL_SCANCODE_BACKSPACE: return 8;
+    case SDL_SCANCODE_TAB: return 9;
+    case SDL_SCANCODE_SPACE: return 32;
+    case SDL_SCANCODE_PAGEUP: return 33;
+    case SDL_SCANCODE_PAGEDOWN: return 34;
+    case SDL_SCANCODE_END: return 35;
+    case SDL_SCANCODE_HOME: return 36;
+    case SDL_SCANCODE_LEFT: return 37;
+    case SDL_SCANCODE_UP: return 38;
+    case SDL_SCANCODE_RIGHT: return 39;
+    case SDL_SCANCODE_DOWN: return 40;
+    case SDL_SCANCODE_INSERT: return 45;
+    case SDL_SCANCODE_DELETE: return 46;
+    case SDL_SCANCODE_KP_MULTIPLY: return 106;
+    case SDL_SCANCODE_KP_PLUS: return 107;
+    case SDL_SCANCODE_KP_MINUS: return 109;
+    case SDL_SCANCODE_KP_PERIOD: return 110;
+    case SDL_SCANCODE_KP_DIVIDE: return 111;
+    case SDL_SCANCODE_LSHIFT: case SDL_SCANCODE_RSHIFT: return 16;
+    case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL: return 17;
+    case SDL_SCANCODE_LALT: case SDL_SCANCODE_RALT: return 18;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return 144;
+    default: return -1;
+  }
+}
+
+class Sdl final : public Backend {
+ public:
+  explicit Sdl(bool windowed) : windowed_(windowed) {}
+  ~Sdl() override {
+    DestroyWindow();
+    if (initialised_) SDL_Quit();
+  }
+
+  bool CreateWindow(const char* title, bool fullScreen, bool gameMaking) override {
+    if (!Init()) return false;
+    windowed_ = !fullScreen;
+    int scale = 1;
+    SDL_DisplayMode desk;
+    if (SDL_GetDesktopDisplayMode(0, &desk) == 0)
+      scale = std::max(1, std::min(desk.w / 640, (desk.h - 80) / 480));
+    int pos = gameMaking ? 0 : SDL_WINDOWPOS_CENTERED;
+    Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window_ = SDL_CreateWindow(title, pos, pos, 640 * scale, 480 * scale, flags);
+    if (!window_) return Fail("SDL_CreateWindow");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return Fail("SDL_CreateRenderer");
+    SDL_RenderSetLogicalSize(renderer_, 640, 480);
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 640, 480);
+    if (!texture_) return Fail("SDL_CreateTexture");
+    return true;
+  }
+
+  void DestroyWindow() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  void PollEvents() override {
+    if (!initialised_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Translate(e);
+  }
+
+  uint32_t Ticks() override { return SDL_GetTicks(); }
+
+  void Show(const uint8_t* pixels, int pitch, const uint8_t* rgb) override {
+    if (!texture_) return;
+    uint32_t colour[256];
+    for (int i = 0; i < 256; ++i)
+      colour[i] = 0xFF000000u | (rgb[i * 3] << 16) | (rgb[i * 3 + 1] << 8) | rgb[i * 3 + 2];
+    void* out = nullptr;
+    int outPitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &out, &outPitch) != 0) return;
+    for (int y = 0; y < 480; ++y) {
+      const uint8_t* src = pixels + y * pitch;
+      uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + y * outPitch);
+      for (int x = 0; x < 640; ++x) dst[x] = colour[src[x]];
+    }
+    SDL_UnlockTexture(texture_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  void SetFullScreen(bool on) override {
+    windowed_ = !on;
+    if (window_) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
+  void ShowCursor(bool on) override {
+    if (initialised_) SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+  int DesktopColourBits() override {
+    SDL_DisplayMode mode;
+    if (!Init() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
+    return SDL_BITSPERPIXEL(mode.format);
+  }
+
+  bool MessageBox(const char* title, const char* text, Buttons buttons, Icon icon) override {
+    std::fprintf(stderr, "[%s] %s\n", title, text);
+    SDL_MessageBoxButtonData ok[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "OK"}};
+    SDL_MessageBoxButtonData yesNo[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+                                        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"}};
+    SDL_MessageBoxData box = {};
+    box.flags = icon == Icon::Error     ? SDL_MESSAGEBOX_ERROR
+                : icon == Icon::Warning ? SDL_MESSAGEBOX_WARNING
+                                        : SDL_MESSAGEBOX_INFORMATION;
+    box.window = window_;
+    box.title = title;
+    box.message = text;
+    box.numbuttons = buttons == Buttons::Ok ? 1 : 2;
+    box.buttons = buttons == Buttons::Ok ? ok : yesNo;
+    int pressed = 1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) return true;  // no display: the first answer
+    return pressed == 1;
+  }
+
+ private:
+  bool Init() {
+    if (initialised_) return true;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return Fail("SDL_Init");
+    initialised_ = true;
+    return true;
+  }
+
+  bool Fail(const char* what) {
+    std::fprintf(stderr, "dalmuri: %s failed: %s\n", what, SDL_GetError());
+    return false;
+  }
+
+  void Translate(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        PostMessage({MessageKind::Close});
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        bool down = e.type == SDL_KEYDOWN;
+        if (down && e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)) {
+          if (!e.key.repeat) SetFullScreen(windowed_);
+          break;
+        }
+        if (e.key.repeat) break;
+        KeyEvent(VirtualKey(e.key.keysym.scancode), down);
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        PostMessage({MessageKind::MouseMove, 0, e.motion.x, e.motion.y});
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (e.button.button == SDL_BUTTON_LEFT)
+          PostMessage({down ? MessageKind::LButtonDown : MessageKind::LButtonUp, 0, e.button.x, e.button.y});
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+          PostMessage({down ? MessageKind::RButtonDown : MessageKind::RButtonUp, 0, e.button.x, e.button.y});
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetActive(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetActive(true);
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) PostMessage({MessageKind::Paint});
+        break;
+      default:
+        break;
+    }
+  }
+
+  bool windowed_;
+  bool initialised_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend(bool windowed) { return std::make_unique<Sdl>(windowed); }
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+// The one-time start-up of the game and its orderly shutdown, step by step
+// in the order the game depends on.
+#include "common/memory.h"
+#include "common/settings.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+#include "sprites/spans.h"
+#include "video/display.h"
+#include "video/palette.h"
+
+namespace {
+
+void StartKeyRecording() {
+  int mode = ReadKeySaveMode();
+  if (!g_settings.frontEnd) mode = kKeyModeLive;  // the shipped start-up always plays live
+  if (g_shell.keyModeOverride >= 0) mode = g_shell.keyModeOverride;
+  g_input.recordingMode = mode;
+  OpenKeyRecording(g_shell.keyFile.c_str());
+}
+
+}  // namespace
+
+int GameInit() {
+  ForceNumLock();
+  AllocChecked(g_display.minimap, kMinimapSide * kMinimapSide);
+  g_display.minimapX = 0;
+  g_display.minimapY = 0;
+  InitSpans();
+  AllocChecked(g_backgroundImage, kBackgroundImageSize);
+  LoadPaletteFile("G.pal");
+  SetPaletteRange(0, 255, g_palette.working);
+  StartKeyRecording();
+  return 1;
+}
+
+void GameShutdown() {
+  ShutdownSpans();
+  ReleaseDisplay();
+  FreeChecked(g_backgroundImage);
+  FreeChecked(g_display.minimap);
+  CloseKeyRecording();
+}

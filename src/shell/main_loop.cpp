@@ -1,0 +1,131 @@
+// The entry sequence and the main loop: one pass drains the messages, skips
+// the frame while the window is inactive, and runs the current state's handler.
+#include "common/fatal.h"
+#include "common/korean.h"
+#include "common/settings.h"
+#include "map/view.h"
+#include "platform/platform.h"
+#include "platform/vk.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+#include "shell/startup.h"
+#include "ui/title.h"
+#include "video/display.h"
+#include "video/palette.h"
+
+ShellState g_shell;
+
+namespace {
+
+void ShutdownAll() { GameShutdown(); }
+
+bool CreateGameWindow() {
+  const Settings& s = g_settings.values;
+  bool windowed = g_settings.activeDisplayMode == kDisplayWindowed;
+  int bits = (g_settings.moviesAnd16Bit && !windowed) ? 16 : 8;
+  if (!platform::CreateWindow("달무리", !windowed, s.gameMakingMode != 0)) return false;
+  RecordFrameGeometry(bits);
+  if (!s.gameMakingMode) platform::ShowCursor(false);
+  return windowed ? SetUpWindowBitmap(kScreenWidth, kScreenHeight, true)
+                  : SetUpFullScreen(kScreenWidth, kScreenHeight, bits);
+}
+
+// A movie cannot be opened until movie playback exists; the state falls
+// through to the title as on any failed open.
+void MovieState() {
+  g_shell.gameState = kStateTitle;
+}
+
+void TitleState() {
+  if (g_shell.displayRebuild) {
+    ReleaseDisplay();
+    SetFramePitch(kScreenWidth);
+    SetUpFullScreen(kScreenWidth, kScreenHeight, 8);
+    if (g_shell.initialisedOnce) {
+      LoadPaletteFile("G.pal");
+      SetPaletteRange(0, 255, g_palette.working);
+    } else {
+      GameInit();
+      ResetBackgroundGeometry();
+      LogoStep();
+    }
+  }
+  g_shell.initialisedOnce = 1;
+  g_shell.displayRebuild = 0;
+  g_shell.moviePlaying = 0;
+  ResetBackgroundGeometry();
+  g_shell.gameState = TitleScreen();
+}
+
+void Dispatch() {
+  switch (g_shell.gameState) {
+    case kStateLogo:
+      ResetBackgroundGeometry();
+      g_display.outputSuspended = 0;
+      g_shell.gameState = LogoStep();
+      break;
+    case kStateMovie:
+      if (g_input.recordingMode != kKeyModeLive) g_shell.gameState = kStateTitle;
+      else if (!g_shell.moviePlaying) MovieState();
+      break;
+    case kStateTitle:
+      TitleState();
+      break;
+    case kStateNewGame:
+      NewGameStep();
+      break;
+    case kStateGameOver:
+      g_shell.gameState = GameOverStep();
+      break;
+    default:
+      break;  // a state without a handler: the loop runs again
+  }
+}
+
+// Returns the exit code of the quit message.
+int MainLoop() {
+  for (;;) {
+    platform::Message m;
+    while (platform::PeekMessage(m)) {
+      if (m.kind == platform::MessageKind::Quit) {
+        ShutdownAll();
+        return m.param;
+      }
+      WindowProc(m);
+    }
+    if (!platform::IsActive() && g_shell.gameState != kStateQuit) {
+      g_shell.windowActive = false;
+      continue;
+    }
+    if (!g_shell.windowActive) FlushKeys();
+    g_shell.windowActive = true;
+    Dispatch();
+    if (g_shell.gameState == kStateQuit) return 0;
+  }
+}
+
+}  // namespace
+
+int RunGame() {
+  SetFatalShutdown(ShutdownAll);
+  StartupSettings();
+  if (g_settings.cancelled) return 0;
+  if (!CreateGameWindow()) {
+    InfoBox("%s", K("모드설정에 문제가 있어요. \n메뉴얼을 참조하세요."));
+    ShutdownAll();
+    return 1;
+  }
+  if (g_settings.moviesAnd16Bit) {
+    g_shell.movieNumber = 0;
+    g_shell.gameState = kStateMovie;
+  } else {
+    GameInit();
+    ResetBackgroundGeometry();
+    g_shell.gameState = kStateLogo;
+  }
+  platform::AsyncKeyState(vk::kEscape);
+  int code = MainLoop();
+  ShutdownAll();
+  platform::DestroyWindow();
+  return code;
+}

@@ -1,0 +1,79 @@
+#include "common/settings.h"
+#include "platform/platform.h"
+#include "platform/vk.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+#include "video/display.h"
+
+namespace {
+
+constexpr int kFastTimer = 10;
+constexpr int kPlayTimeTimer = 12;
+
+// A movie that ends or is skipped hands over to the title, which rebuilds
+// the 8-bit display.
+void EndMovie() {
+  g_shell.displayRebuild = 1;
+  g_shell.gameState = kStateTitle;
+  g_shell.moviePlaying = 0;
+}
+
+}  // namespace
+
+void WindowProc(const platform::Message& m) {
+  using K = platform::MessageKind;
+  switch (m.kind) {
+    case K::Create:
+      platform::SetTimer(kPlayTimeTimer, 10000);
+      platform::SetTimer(kFastTimer, 0);
+      break;
+    case K::Destroy:
+      platform::KillTimer(kFastTimer);
+      platform::PostQuit(0);
+      break;
+    case K::Paint:
+      if (g_display.mode == kDisplayWindowed && g_settings.values.gameMakingMode) BlitWindow();
+      break;
+    case K::Close:
+      GameShutdown();
+      platform::DestroyWindow();
+      break;
+    case K::KeyDown:
+    case K::KeyUp:
+      // Only the opening movie can be skipped.
+      if (g_shell.moviePlaying && g_shell.movieNumber == 0 && platform::AsyncKeyState(vk::kEscape)) EndMovie();
+      break;
+    case K::Timer:
+      if (m.param == kPlayTimeTimer) g_shell.playStartMark += 1;
+      break;
+    case K::MouseMove:
+    case K::LButtonDown:
+    case K::LButtonUp:
+    case K::RButtonDown:
+    case K::RButtonUp:
+      TrackMouse(m, g_shell.windowActive);
+      break;
+    default:
+      break;
+  }
+}
+
+bool PumpNested() {
+  platform::Message m;
+  while (platform::PeekMessage(m)) {
+    if (m.kind == platform::MessageKind::Quit) return true;
+    WindowProc(m);
+  }
+  return false;
+}
+
+void PaceFrame(uint32_t t0) {
+  if (t0 - g_shell.lastFrameMark < 22) {
+    uint32_t now;
+    while ((now = platform::Ticks()) - g_shell.lastFrameMark <= 22) {
+    }
+    g_shell.lastFrameMark = now;
+  } else {
+    g_shell.lastFrameMark = t0;
+  }
+}

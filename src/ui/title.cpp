@@ -1,0 +1,27 @@
+#include "ui/title.h"
+
+#include "platform/platform.h"
+#include "platform/vk.h"
+#include "shell/game_state.h"
+#include "shell/input.h"
+#include "sprites/spans.h"
+#include "video/display.h"
+
+// Until the title menu exists, the title shows its backdrop (loaded by the
+// logo step) and Enter or Escape leaves the game.
+int32_t TitleScreen() {
+  ClearKeyPresses();
+  for (;;) {
+    if (PumpNested()) return kStateQuit;
+    uint32_t t0 = platform::Ticks();
+    PollKeyEdges();
+    if (g_input.pressed[vk::kReturn] || g_input.pressed[vk::kEscape]) {
+      ClearKeyPresses();
+      return kStateQuit;
+    }
+    SetBackground(g_backgroundImage, 0);
+    ComposeFrame();
+    PresentFrame();
+    PaceFrame(t0);
+  }
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Palettes: the working palette that picture loaders fill, the palette on
+// the display, the fades, greyscale and colour cycling.
+#include <cstdint>
+
+constexpr int kFadeModeNormal = 20;
+constexpr int kFadeModePreparing = 10;
+
+struct PaletteState {
+  uint8_t working[768] = {};
+  uint8_t fadeWork[768] = {};
+  uint8_t display[768] = {};  // what the screen shows (or will at the next present)
+  uint8_t greyscale = 0;
+  int32_t fadeMode = kFadeModeNormal;
+  uint8_t colourCycling = 0;
+};
+extern PaletteState g_palette;
+
+extern const uint8_t kFadeCurve[64];
+
+// Reads bytes 384..767 of a CDDATA palette file into entries 128..255.
+void LoadPaletteFile(const char* fileName);
+// Makes entries first..last of `palette` current (through grey when the flag is set).
+void SetPaletteRange(int first, int last, const uint8_t* palette);
+void FadeStep(int red, int green, int blue, int steps, const uint8_t* palette);
+void GreyStep(int steps, const uint8_t* palette);
+void FadeFromColour(int red, int green, int blue, int delay, const uint8_t* palette);
+void FadeToColour(int red, int green, int blue, int delay, const uint8_t* palette);
+void FadeToGrey(int delay, const uint8_t* palette);
+void FadeFromGrey(int delay, const uint8_t* palette);
+void SetEdgeColours();
+void CyclePalette();
