@@ -1,0 +1,56 @@
+#include "script/compiler.h"
+
+#include <cstring>
+
+#include "common/bytes.h"
+#include "script/compile_errors.h"
+#include "script/compiler_state.h"
+#include "script/declarations.h"
+#include "script/lexer.h"
+#include "script/prepass.h"
+#include "script/resolve.h"
+#include "script/source_text.h"
+#include "script/translate.h"
+
+namespace {
+
+void LoadSource(const std::vector<uint8_t>& bytes) {
+  CompilerState& c = g_compiler;
+  std::string text = PrepareSourceText(bytes);
+  bool tooLong = text.size() > static_cast<size_t>(kSourceCapacity);
+  c.sourceLength = tooLong ? 0 : static_cast<int32_t>(text.size());
+  std::memcpy(c.source, text.data(), c.sourceLength);
+  StartLexing(c.source, c.sourceLength, &c.sourcePath);
+  if (tooLong) CompileFail(kErrSourceTooLong);
+}
+
+}  // namespace
+
+bool CompileScriptText(const std::vector<uint8_t>& declarations, const std::string& declPath,
+                       const std::vector<uint8_t>& source, const std::string& sourcePath) {
+  CompilerState& c = g_compiler;
+  ResetCompiler();
+  c.declPath = declPath;
+  c.declText = PrepareSourceText(declarations);
+  c.sourcePath = sourcePath;
+  try {
+    ReadDeclarations();
+    LoadSource(source);
+    Prepass();
+    TranslateStatements();
+    ResolveJumps();
+    return true;
+  } catch (const CompileStop&) {
+    return false;
+  }
+}
+
+std::vector<uint8_t> CompiledScriptBytes() {
+  const CompilerState& c = g_compiler;
+  ByteWriter out;
+  out.I32(c.codeSize);
+  out.I32(c.entryCount);
+  for (int32_t i = 0; i < c.entryCount; ++i) out.I32(c.entries[i]);
+  out.Bytes(c.code, c.codeSize);
+  return out.Data();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The ZS lexer: reads one token at a time from the file being compiled and
+// the files it includes. The token's kind, text, table index and number
+// stand in g_compiler.lexer.
+#include <cstdint>
+#include <string>
+
+// Starts reading `length` bytes of text from its beginning, at line 0.
+void StartLexing(const uint8_t* text, int32_t length, const std::string* name);
+// Continues in an included text until its end, then where this one stood.
+void EnterIncludedText(const uint8_t* text, int32_t length, const std::string* name);
+
+// Reads the next token and returns its kind.
+int NextToken();
+// The next read returns the last token again.
+void PushBack();
+
+// True when the last token is the delimiter c.
+bool TokenIsDelimiter(char c);
+// Reads the next token and stops the compilation with `error` unless it is
+// the delimiter c.
+void ExpectDelimiter(char c, int error);
+// Makes `text` the token that an error names.
+void SetTokenText(const char* text);
