@@ -103,9 +103,10 @@ int main(int argc, char** argv) {
     if (!platform::ReadInputScript(o.input, input, error)) Usage(error);
   }
   if (o.headless)
-    platform::UseBackend(platform::MakeHeadlessBackend(std::move(input), o.frames, o.shots));
+    platform::UseBackend(platform::MakeHeadlessBackend(std::move(input)));
   else
     platform::UseBackend(platform::MakeSdlBackend(o.displayMode == 1));
+  platform::SetFrameHarness(o.frames, o.shots);
   ResetInput();
   // With settings from a file (and no dialog yet), its window mode chooses
   // the display; --windowed and --fullscreen choose over both.

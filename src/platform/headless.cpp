@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "platform/platform.h"
-#include "platform/png.h"
 
 namespace platform {
 
@@ -54,33 +53,22 @@ namespace {
 
 class Headless final : public Backend {
  public:
-  Headless(std::vector<InputEvent> input, int quitAfterFrames, std::vector<Shot> shots)
-      : input_(std::move(input)), quitAfter_(quitAfterFrames), shots_(std::move(shots)) {}
+  explicit Headless(std::vector<InputEvent> input) : input_(std::move(input)) {}
 
   bool CreateWindow(const char*, bool, bool) override { return true; }
   void DestroyWindow() override {}
 
   // Input events of frame F happen once F frames have been shown.
   void PollEvents() override {
-    while (next_ < input_.size() && input_[next_].frame <= frames_) {
+    while (next_ < input_.size() && input_[next_].frame <= FramesShown()) {
       KeyEvent(input_[next_].vk, input_[next_].down);
       ++next_;
-    }
-    if (quitAfter_ > 0 && frames_ >= quitAfter_ && !quitSent_) {
-      quitSent_ = true;
-      PostQuit(0);
     }
   }
 
   uint32_t Ticks() override { return clock_++; }
 
-  void Show(const uint8_t* pixels, int pitch, const uint8_t* rgb) override {
-    ++frames_;
-    for (const Shot& shot : shots_) {
-      if (shot.frame == frames_ && !WritePng(shot.file, 640, 480, pixels, pitch, rgb))
-        std::fprintf(stderr, "dalmuri: cannot write %s\n", shot.file.c_str());
-    }
-  }
+  void Show(const uint8_t*, int, const uint8_t*) override {}
 
   void SetFullScreen(bool) override {}
   void ShowCursor(bool) override {}
@@ -94,18 +82,13 @@ class Headless final : public Backend {
  private:
   std::vector<InputEvent> input_;
   size_t next_ = 0;
-  int quitAfter_;
-  bool quitSent_ = false;
-  std::vector<Shot> shots_;
-  int frames_ = 0;
   uint32_t clock_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend(std::vector<InputEvent> input, int quitAfterFrames,
-                                             std::vector<Shot> shots) {
-  return std::make_unique<Headless>(std::move(input), quitAfterFrames, std::move(shots));
+std::unique_ptr<Backend> MakeHeadlessBackend(std::vector<InputEvent> input) {
+  return std::make_unique<Headless>(std::move(input));
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <deque>
 #include <map>
 
+#include "platform/png.h"
+
 namespace platform {
 namespace {
 
@@ -29,6 +31,8 @@ struct State {
   uint8_t lastFrame[kFrameBytes] = {};
   uint8_t lastPalette[768] = {};
   int framesShown = 0;
+  int quitAfterFrames = 0;
+  std::vector<Shot> shots;
 };
 
 State& S() {
@@ -56,7 +60,22 @@ void PostDueTimer() {
   }
 }
 
+// Counts a shown frame, captures it when asked and posts the harness's quit.
+void FrameShown() {
+  State& s = S();
+  ++s.framesShown;
+  for (const Shot& shot : s.shots)
+    if (shot.frame == s.framesShown && !WritePng(shot.file, 640, 480, s.lastFrame, 640, s.lastPalette))
+      std::fprintf(stderr, "dalmuri: cannot write %s\n", shot.file.c_str());
+  if (s.quitAfterFrames > 0 && s.framesShown == s.quitAfterFrames) PostQuit(0);
+}
+
 }  // namespace
+
+void SetFrameHarness(int quitAfterFrames, std::vector<Shot> shots) {
+  S().quitAfterFrames = quitAfterFrames;
+  S().shots = std::move(shots);
+}
 
 void UseBackend(std::unique_ptr<Backend> backend) { S().backend = std::move(backend); }
 
@@ -70,6 +89,8 @@ void DropBackend() {
   std::memset(s.held, 0, sizeof s.held);
   std::memset(s.pressedSince, 0, sizeof s.pressedSince);
   s.framesShown = 0;
+  s.quitAfterFrames = 0;
+  s.shots.clear();
 }
 
 bool CreateWindow(const char* titleUtf8, bool fullScreen, bool gameMaking) {
@@ -156,15 +177,15 @@ void Present(const uint8_t* pixels, int pitch, const uint8_t* rgb) {
   State& s = S();
   for (int y = 0; y < 480; ++y) std::memcpy(s.lastFrame + y * 640, pixels + y * pitch, 640);
   std::memcpy(s.lastPalette, rgb, 768);
-  ++s.framesShown;
   if (s.backend) s.backend->Show(s.lastFrame, 640, s.lastPalette);
+  FrameShown();
 }
 
 void ShowPalette(const uint8_t* rgb) {
   State& s = S();
   std::memcpy(s.lastPalette, rgb, 768);
-  ++s.framesShown;
   if (s.backend) s.backend->Show(s.lastFrame, 640, s.lastPalette);
+  FrameShown();
 }
 
 void SetFullScreen(bool on) {

@@ -67,9 +67,7 @@ struct InputEvent {
 // Reads an input script; on failure returns false with "FILE:LINE: problem".
 bool ReadInputScript(const std::string& file, std::vector<InputEvent>& out, std::string& error);
 
-std::unique_ptr<Backend> MakeHeadlessBackend(std::vector<InputEvent> input,
-                                             int quitAfterFrames,
-                                             std::vector<Shot> shots);
+std::unique_ptr<Backend> MakeHeadlessBackend(std::vector<InputEvent> input);
 std::unique_ptr<Backend> MakeSdlBackend(bool windowed);
 
 // Installs the backend; without one, boxes go to stderr and the clock is real.
@@ -110,6 +108,9 @@ bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons, Icon);
 
 // Frames shown so far (presents and immediate palette changes).
 int FramesShown();
+// Test harness: a quit message once `quitAfterFrames` frames have been shown
+// (0: never), and shown frame N written to a PNG file.
+void SetFrameHarness(int quitAfterFrames, std::vector<Shot> shots);
 
 
 // Virtual-key names of the input scripts: "LEFT", "A", "NUMPAD5", ...; -1 if unknown.

@@ -2,6 +2,8 @@
 // in the order the game depends on.
 #include "common/memory.h"
 #include "common/settings.h"
+#include "script/runtime.h"
+#include "script/variables.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "sprites/spans.h"
@@ -25,15 +27,18 @@ int GameInit() {
   AllocChecked(g_display.minimap, kMinimapSide * kMinimapSide);
   g_display.minimapX = 0;
   g_display.minimapY = 0;
+  InitScriptRuntime();
   InitSpans();
   AllocChecked(g_backgroundImage, kBackgroundImageSize);
   LoadPaletteFile("G.pal");
   SetPaletteRange(0, 255, g_palette.working);
   StartKeyRecording();
+  StartScriptVariables(g_settings.values);
   return 1;
 }
 
 void GameShutdown() {
+  ReleaseScriptRuntime();
   ShutdownSpans();
   ReleaseDisplay();
   FreeChecked(g_backgroundImage);

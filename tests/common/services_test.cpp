@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "common/bytes.h"
+#include "common/fatal.h"
+#include "common/korean.h"
+#include "common/memory.h"
+#include "common/random.h"
+#include "common/timing.h"
+#include "platform/platform.h"
+
+TEST(Random, SequenceIsFixedAndNonPositiveRangesGiveZero) {
+  g_randomState = 0;
+  EXPECT_EQ(Random(0), 0);
+  EXPECT_EQ(Random(-5), 0);
+  EXPECT_EQ(g_randomState, 0u);  // not advanced
+  // state = 12345, then 12345 * 1103515245 + 12345 ... (mod 2^32), result (state >> 16) % n
+  uint32_t s = 0;
+  for (int i = 0; i < 3; ++i) {
+    s = s * 1103515245u + 12345u;
+    EXPECT_EQ(Random(100), static_cast<int>((s >> 16) % 100));
+  }
+  g_randomState = 0;
+  EXPECT_EQ(Random(100), 0);  // 12345 >> 16 is 0
+}
+
+TEST(SplitTime, HoursMinutesSeconds) {
+  struct Case {
+    uint32_t ms, h, m, s;
+  } cases[] = {{3599999, 0, 59, 59}, {3600000, 1, 0, 0}, {0, 0, 0, 0}, {90061000, 25, 1, 1}};
+  for (const Case& c : cases) {
+    SplitTimeResult r = SplitTime(c.ms);
+    EXPECT_EQ(r.hours, c.h) << c.ms;
+    EXPECT_EQ(r.minutes, c.m) << c.ms;
+    EXPECT_EQ(r.seconds, c.s) << c.ms;
+  }
+}
+
+TEST(BusyWait, ZeroReturnsAtOnceAndWaitsAtLeastTheTime) {
+  platform::UseBackend(platform::MakeHeadlessBackend({}));
+  EXPECT_LE(BusyWait(0), 1u);
+  EXPECT_GE(BusyWait(40), 40u);
+  platform::DropBackend();
+}
+
+TEST(Memory, FreeCheckedOnEmptyOrFreedSlotDoesNothing) {
+  uint8_t* slot = nullptr;
+  FreeChecked(slot);
+  AllocChecked(slot, 1000);
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot[999], 0);  // zero-filled
+  FreeChecked(slot);
+  EXPECT_EQ(slot, nullptr);
+  FreeChecked(slot);  // a second free finds the slot empty
+}
+
+TEST(ByteReader, ReadsLittleEndianAndRefusesToReadPastTheEnd) {
+  const uint8_t data[] = {0x34, 0x12, 0xFE, 0xFF, 0x78, 0x56, 0x34, 0x12};
+  ByteReader in(data, sizeof data, "sample.dat");
+  EXPECT_EQ(in.U16(), 0x1234);
+  EXPECT_EQ(in.I16(), -2);
+  EXPECT_EQ(in.U32(), 0x12345678u);
+  ThrowOnFatal(true);
+  try {
+    in.U8();
+    FAIL() << "read past the end";
+  } catch (const FatalException& e) {
+    EXPECT_EQ(e.message.rfind("sample.dat: ", 0), 0u) << e.message;
+  }
+  EXPECT_THROW(in.Seek(9), FatalException);
+  ThrowOnFatal(false);
+}
+
+TEST(Korean, ProgramTextsBecomeCp949) {
+  EXPECT_EQ(std::string(K("달무리")), "\xB4\xDE\xB9\xAB\xB8\xAE");
+  EXPECT_EQ(Cp949ToUtf8("\xB4\xDE\xB9\xAB\xB8\xAE"), "달무리");
+  EXPECT_EQ(K("가"), K("가"));  // converted once, same storage
+}

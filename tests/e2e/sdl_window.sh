@@ -1,0 +1,7 @@
+# The real SDL window under a virtual X server: the game starts, draws and quits.
+. "$(dirname "$0")/lib.sh"
+command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/setup installs it)"
+expect_status 0 env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$bin/dalmuri" --data "$work/demo" --windowed --frames 60 --shot 50:"$work/window.png"
+[ -s "$work/window.png" ] || fail "no frame captured from the window"
+echo "e2e sdl window: ok"

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "actors/battle.h"
+#include "map/view.h"
+#include "platform/platform.h"
+#include "platform/vk.h"
+#include "shell/input.h"
+#include "sprites/spans.h"
+#include "video/display.h"
+
+class DisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_display = DisplayState{};
+    SetUpWindowBitmap(640, 480, true);
+    g_view = MapView{};
+    g_battle = BattleState{};
+    InitSpans();
+    image_.assign(640 * 480, 0);
+    for (size_t i = 0; i < image_.size(); ++i) image_[i] = static_cast<uint8_t>(1 + i % 200);
+  }
+  void TearDown() override { ShutdownSpans(); }
+  uint8_t Pixel(int x, int y) const { return g_display.frame.pixels[g_display.frame.rowOffset[y] + x]; }
+  std::vector<uint8_t> image_;
+};
+
+TEST_F(DisplayTest, ComposeCopiesLinesAndBlanksTheFirstAndLast) {
+  SetBackground(image_.data(), 0);
+  ComposeFrame();
+  EXPECT_EQ(Pixel(10, 5), image_[5 * 640 + 10]);
+  EXPECT_EQ(Pixel(639, 478), image_[478 * 640 + 639]);
+  for (int x = 0; x < 640; ++x) {
+    EXPECT_EQ(Pixel(x, 0), 0);
+    EXPECT_EQ(Pixel(x, 479), 0);
+  }
+}
+
+TEST_F(DisplayTest, ComposeStopsWhenTheLineIsFull) {
+  // A line of a zero-length span and two halves; the last span's next is
+  // garbage and must never be followed.
+  uint8_t left[320], right[320];
+  std::memset(left, 7, sizeof left);
+  std::memset(right, 9, sizeof right);
+  Span spans[3];
+  spans[0] = {0, nullptr, &spans[1]};
+  spans[1] = {320, left, &spans[2]};
+  spans[2] = {320, right, reinterpret_cast<Span*>(0x1)};
+  SetBackground(image_.data(), 0);
+  g_spans.lines[3] = &spans[0];
+  ComposeFrame();
+  EXPECT_EQ(Pixel(0, 3), 7);
+  EXPECT_EQ(Pixel(319, 3), 7);
+  EXPECT_EQ(Pixel(320, 3), 9);
+}
+
+TEST_F(DisplayTest, SuspendedOutputTouchesNothing) {
+  platform::UseBackend(platform::MakeHeadlessBackend({}));
+  SetBackground(image_.data(), 0);
+  ClearFrame();
+  g_display.outputSuspended = 1;
+  int shown = platform::FramesShown();
+  ComposeFrame();
+  PresentFrame();
+  EXPECT_EQ(Pixel(10, 10), 0);
+  EXPECT_EQ(platform::FramesShown(), shown);
+  g_display.outputSuspended = 0;
+  PresentFrame();
+  EXPECT_EQ(platform::FramesShown(), shown + 1);
+  platform::DropBackend();
+}
+
+TEST_F(DisplayTest, BackgroundWrapsPastTheEndOfTheImage) {
+  // One row and 100 pixels down: line 478 starts 540 pixels before the end
+  // of the image and wraps to its start; line 479 starts over from the top.
+  SetBackground(image_.data(), 640 + 100);
+  const Span* wrapped = g_spans.lines[478];
+  EXPECT_EQ(wrapped->length, 540);
+  EXPECT_EQ(wrapped->source, image_.data() + 640 * 479 + 100);
+  EXPECT_EQ(wrapped->next->length, 100);
+  EXPECT_EQ(wrapped->next->source, image_.data());
+  EXPECT_EQ(g_spans.lines[479]->length, 640);
+  EXPECT_EQ(g_spans.lines[479]->source, image_.data() + 100);
+}
+
+TEST_F(DisplayTest, MinimapWindowNeverGoesNegativeOnANarrowMap) {
+  g_view.width = 900;
+  g_view.height = 600;
+  g_display.minimapX = 5;
+  g_display.minimapY = 5;
+  g_input = InputState{};
+  ScrollMinimap();
+  EXPECT_EQ(g_display.minimapX, 0);
+  EXPECT_EQ(g_display.minimapY, 0);
+  g_view.width = 3000;
+  g_view.height = 3000;
+  g_input.held[vk::kNumpad0 + 6] = 1;
+  g_input.held[vk::kNumpad0 + 2] = 1;
+  ScrollMinimap();
+  EXPECT_EQ(g_display.minimapX, 2);
+  EXPECT_EQ(g_display.minimapY, 2);
+}
+
+TEST_F(DisplayTest, ComposeShowsTheMinimapWindowInBattle) {
+  std::vector<uint8_t> minimap(kMinimapSide * kMinimapSide, 42);
+  g_display.minimap = minimap.data();
+  SetBackground(image_.data(), 0);
+  g_battle.active = 1;
+  ComposeFrame();
+  EXPECT_EQ(Pixel(508, 1), 42);
+  EXPECT_EQ(Pixel(632, 120), 42);
+  EXPECT_NE(Pixel(633, 120), 42);
+  EXPECT_NE(Pixel(508, 121), 42);
+  g_display.minimap = nullptr;
+}
+
+TEST_F(DisplayTest, LinesSkipPixelsOffScreenAndFollowTheCamera) {
+  ClearFrame();
+  g_view.cameraX = 100;
+  g_view.cameraY = 50;
+  DrawLine(90, 60, 120, 60, 5);  // starts left of the screen
+  EXPECT_EQ(Pixel(0, 10), 5);
+  EXPECT_EQ(Pixel(20, 10), 5);
+  EXPECT_EQ(Pixel(21, 10), 0);
+  DrawLine(100, 50, 103, 56, 6);  // steep: one pixel a row
+  EXPECT_EQ(Pixel(0, 0), 6);
+  EXPECT_EQ(Pixel(3, 6), 6);
+}
