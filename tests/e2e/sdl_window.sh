@@ -2,7 +2,7 @@
 . "$(dirname "$0")/lib.sh"
 # The display libraries SDL loads keep memory to the end; the headless runs
 # check our own memory, this run checks the window path.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/setup installs it)"
 expect_status 0 env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
   "$bin/dalmuri" --data "$work/demo" --windowed --frames 60 --shot 50:"$work/window.png"
