@@ -24,15 +24,29 @@ void LoadSource(const std::vector<uint8_t>& bytes) {
   if (tooLong) CompileFail(kErrSourceTooLong);
 }
 
-}  // namespace
-
-bool CompileScriptText(const std::vector<uint8_t>& declarations, const std::string& declPath,
-                       const std::vector<uint8_t>& source, const std::string& sourcePath) {
+void StartCompiler(const std::vector<uint8_t>& declarations, const std::string& declPath) {
   CompilerState& c = g_compiler;
   ResetCompiler();
   c.declPath = declPath;
   c.declText = PrepareSourceText(declarations);
-  c.sourcePath = sourcePath;
+}
+
+}  // namespace
+
+bool LoadDeclarations(const std::vector<uint8_t>& declarations, const std::string& declPath) {
+  StartCompiler(declarations, declPath);
+  try {
+    ReadDeclarations();
+    return true;
+  } catch (const CompileStop&) {
+    return false;
+  }
+}
+
+bool CompileScriptText(const std::vector<uint8_t>& declarations, const std::string& declPath,
+                       const std::vector<uint8_t>& source, const std::string& sourcePath) {
+  StartCompiler(declarations, declPath);
+  g_compiler.sourcePath = sourcePath;
   try {
     ReadDeclarations();
     LoadSource(source);

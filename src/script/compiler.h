@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Reads only the declarations (for tools that name commands and variables).
+bool LoadDeclarations(const std::vector<uint8_t>& declarations, const std::string& declPath);
+
 // Compiles `source` (read from sourcePath, which also locates its included
 // files) with the declarations read from declPath. True with the code and
 // entry table in g_compiler; false with g_compiler.error saying what and
