@@ -19,3 +19,5 @@ bool WriteDemoFile(const Demo& demo, const std::string& relative, const std::vec
 // The steps, in the order mkdemo runs them.
 bool MakeSystemPalette(const Demo& demo);  // CDDATA/G.pal
 bool MakePictures(const Demo& demo);       // CDDATA/logo2.dat, CDDATA/batang.pat
+bool MakeStartupBanks(const Demo& demo);   // CDDATA/shadow.dat, New2.dat, effc.dat, effd.dat, Board.dat
+bool MakeObjectArchive(const Demo& demo);  // ALL.OS_

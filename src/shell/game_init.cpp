@@ -7,6 +7,7 @@
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "sprites/spans.h"
+#include "sprites/system_sprites.h"
 #include "video/display.h"
 #include "video/palette.h"
 
@@ -27,6 +28,7 @@ int GameInit() {
   AllocChecked(g_display.minimap, kMinimapSide * kMinimapSide);
   g_display.minimapX = 0;
   g_display.minimapY = 0;
+  LoadStartupSprites();
   InitScriptRuntime();
   InitSpans();
   AllocChecked(g_backgroundImage, kBackgroundImageSize);

@@ -9,6 +9,7 @@
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/startup.h"
+#include "sprites/system_sprites.h"
 #include "ui/title.h"
 #include "video/display.h"
 #include "video/palette.h"
@@ -17,7 +18,10 @@ ShellState g_shell;
 
 namespace {
 
-void ShutdownAll() { GameShutdown(); }
+void ShutdownAll() {
+  GameShutdown();
+  FreeSystemSprites();
+}
 
 bool CreateGameWindow() {
   const Settings& s = g_settings.values;

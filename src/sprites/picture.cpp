@@ -24,18 +24,29 @@ void DecodePcxRows(int width, int height, uint8_t* dest, ByteReader& in) {
   }
 }
 
+PictureSize ReadPcxHeader(ByteReader& in, size_t capacity) {
+  in.Seek(4);
+  int xmin = in.I16(), ymin = in.I16(), xmax = in.I16(), ymax = in.I16();
+  PictureSize size{xmax - xmin + 1, ymax - ymin + 1};
+  if (size.width <= 0 || size.height <= 0 ||
+      static_cast<size_t>(size.width) * static_cast<size_t>(size.height) > capacity)
+    in.Fail("picture size %d x %d does not fit (at most %zu pixels)", size.width, size.height, capacity);
+  in.Seek(kPcxHeaderSize);
+  return size;
+}
+
+PictureSize ReadPicture(ByteReader& in, uint8_t* dest, size_t capacity, uint8_t* rgb768) {
+  PictureSize size = ReadPcxHeader(in, capacity);
+  DecodePcxRows(size.width, size.height, dest, in);
+  in.Skip(1);  // palette marker
+  in.Read(rgb768, 768);
+  return size;
+}
+
 void LoadPicture(const char* fileName) {
   PathBuffer path;
   DataPath(path, kDirCdData, fileName);
   std::vector<uint8_t> bytes = ReadWholeChecked(path);
   ByteReader in(bytes, path);
-  in.Skip(4);
-  int xmin = in.I16(), ymin = in.I16(), xmax = in.I16(), ymax = in.I16();
-  int width = xmax - xmin + 1, height = ymax - ymin + 1;
-  if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kBackgroundImageSize)
-    in.Fail("picture size %d x %d does not fit the background image", width, height);
-  in.Seek(128);
-  DecodePcxRows(width, height, g_backgroundImage, in);
-  in.Skip(1);  // palette marker
-  in.Read(g_palette.working, 768);
+  ReadPicture(in, g_backgroundImage, kBackgroundImageSize, g_palette.working);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The span compositor: every screen line is a chain of spans pointing at
 // pixels that already exist (the background image, loaded sprite frames).
-// Only the compose step copies bytes.
+// Drawing cuts spans into the chains; only the compose step copies bytes.
 #include <cstdint>
 
 struct Span {
@@ -14,13 +14,27 @@ constexpr int kLines = 480;
 constexpr int kLineWidth = 640;
 constexpr int kSpanBlock = 1024;
 constexpr int kSpanBlocks = 64;
+constexpr int kPoolSpans = kSpanBlock * kSpanBlocks;
 constexpr int kBackgroundImageSize = 4000000;
+constexpr int kFrameLastLine = 479;  // frame drawers stop above this line
+constexpr int kViewBottom = 420;     // the lines below belong to the status panel
+constexpr int kTileSide = 20;
+
+// Head of each line's chain.
+using ScanlineTable = Span* [kLines];
+
+// Blocks of 1024 spans, made when first needed and kept; the count recycles
+// every frame. A frame that needs more than the pool holds loses the spans
+// that do not fit: those inserts are skipped, the chains stay whole.
+struct SpanPool {
+  Span* blocks[kSpanBlocks] = {};
+  int32_t count = 0;
+};
 
 struct SpanState {
-  Span* lines[kLines] = {};        // the ScanlineTable: head of each line's chain
-  Span* blocks[kSpanBlocks] = {};  // the SpanPool: blocks of 1024 spans, kept once made
-  int count = 0;                   // spans handed out this frame
-  Span initial[kLines] = {};       // one source-less span per line before the first background
+  ScanlineTable lines = {};
+  SpanPool pool;
+  Span initial[kLines] = {};  // one source-less span per line before the first background
 };
 extern SpanState g_spans;
 
@@ -35,3 +49,19 @@ Span* AllocSpan();
 // the image at `offset`, advancing one stride per line; a null image only
 // recycles the pool.
 void SetBackground(const uint8_t* image, int32_t offset);
+// Cuts [x, x + length) of the line out of its chain and puts a span of
+// `source` in its place, clipped to the screen.
+void InsertSpan(int x, int line, int16_t length, const uint8_t* source);
+
+// Drawers of row-run pictures. Null data, rows above the screen, lines at
+// 480 and beyond and runs beyond the right edge are skipped.
+void DrawRowRuns(int x, int y, int rows, const uint8_t* data);
+// A sprite frame with its hot spot at (x, y).
+void DrawFrame(int x, int y, const uint8_t* frame);
+// A bar picture whose every run is drawn `fill` pixels long, never longer
+// than the run itself.
+void DrawGauge(int x, int y, const uint8_t* frame, int fill);
+// A 20-row overlay tile with its top-left corner at (x, y).
+void DrawTile(int x, int y, const uint8_t* tile);
+// Copies a 20-row tile into the background image at picture pixel (x, y).
+void BurnTile(int x, int y, const uint8_t* tile);

@@ -1,0 +1,179 @@
+// The start-up sprite banks: the characters' shadow, hit sparks, impact
+// puffs and the interface pieces shared by several screens. Everything is
+// drawn in the system colours, which no map changes.
+#include <algorithm>
+#include <cmath>
+
+#include "formats/sprite_bank.h"
+#include "mkdemo/demo.h"
+#include "mkdemo/sprite_art.h"
+#include "mkdemo/system_palette.h"
+
+namespace {
+
+using Frames = std::vector<BankFrameData>;
+
+bool Add(Frames& frames, const Canvas& c, int hotX, int hotY, const char* bank) {
+  BankFrameData f{static_cast<int16_t>(c.width), static_cast<int16_t>(c.height), static_cast<int16_t>(hotX),
+                  static_cast<int16_t>(hotY), {}};
+  if (!CanvasRuns(c, std::string(bank) + " frame " + std::to_string(frames.size()), f.runs)) return false;
+  frames.push_back(std::move(f));
+  return true;
+}
+
+bool WriteBank(const Demo& demo, const char* name, const Frames& frames) {
+  return WriteDemoFile(demo, std::string("CDDATA/") + name, EncodeSpriteBank(frames));
+}
+
+uint8_t Shade(int ramp, double v) { return static_cast<uint8_t>(ramp + std::clamp(static_cast<int>(v * 8), 0, 7)); }
+
+// A dark ellipse whose edge thins out, so the ground shows through it.
+Canvas Shadow(int rx, int ry) {
+  Canvas c(2 * rx + 1, 2 * ry + 1);
+  for (int y = -ry; y <= ry; ++y)
+    for (int x = -rx; x <= rx; ++x) {
+      double d = std::hypot(static_cast<double>(x) / rx, static_cast<double>(y) / ry);
+      double density = d < 0.55 ? 1.0 : (1.0 - d) / 0.45;
+      if (d < 1 && Dither(x + rx, y + ry, density)) c.Set(x + rx, y + ry, syscol::kGrey);
+    }
+  return c;
+}
+
+bool MakeShadows(const Demo& demo) {
+  Frames frames;
+  for (int size : {22, 16, 30})
+    if (!Add(frames, Shadow(size, size * 2 / 5), size, size * 2 / 5, "shadow.dat")) return false;
+  return WriteBank(demo, "shadow.dat", frames);
+}
+
+// A burst of rays that grows and fades: warm for a blow that lands, cold
+// and ringed for one that is blocked.
+Canvas Spark(int step, bool blocked) {
+  const int side = 48, centre = 24;
+  const double t = step / 5.0;
+  const int ramp = blocked ? syscol::kBlue : syscol::kOrange;
+  Canvas c(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      double dx = x - centre, dy = y - centre, d = std::hypot(dx, dy);
+      double angle = std::atan2(dy, dx) + step * 0.2;
+      double ray = std::pow(std::abs(std::cos(angle * 4)), 12) * (0.6 + 0.4 * std::abs(std::cos(angle * 2)));
+      double reach = (6 + 17 * std::pow(t, 0.7)) * (0.35 + 0.65 * ray);
+      double core = 6 * (1 - t) + 1;
+      double fade = 1 - 0.75 * t;
+      if (d < core) c.Set(x, y, blocked ? syscol::kWhiteAlt : syscol::kGold + 7);
+      else if (d < reach && Dither(x, y, fade)) c.Set(x, y, Shade(ramp, 1 - d / (reach + 1) * 0.7));
+      if (blocked && std::abs(d - (5 + 16 * t)) < 1.2 && dx < 4 && Dither(x, y, fade)) c.Set(x, y, ramp + 7);
+    }
+  return c;
+}
+
+bool MakeSparks(const Demo& demo) {
+  Frames frames;
+  for (int blocked = 0; blocked < 2; ++blocked)
+    for (int step = 0; step < 6; ++step)
+      if (!Add(frames, Spark(step, blocked), 24, 24, "effc.dat")) return false;
+  return WriteBank(demo, "effc.dat", frames);
+}
+
+// A puff of smoke: lumpy grey balls that swell, drift up and thin out,
+// with a brief flash where the shot struck.
+Canvas Puff(int step) {
+  static const double kLumps[5][3] = {{0, 0, 7}, {-6, 2, 5}, {6, 1, 5}, {-2, -5, 5}, {4, -4, 4}};
+  const int side = 44, cx = 22, cy = 26;
+  const double t = step / 13.0, grow = 0.45 + 0.9 * t, rise = 8 * t;
+  Canvas c(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      double best = 2;
+      for (const auto& lump : kLumps) {
+        double d = std::hypot(x - (cx + lump[0] * grow), y - (cy - rise + lump[1] * grow)) / (lump[2] * grow + 1);
+        best = std::min(best, d);
+      }
+      double density = (best < 0.7 ? 1.0 : (1 - best) / 0.3) * (1 - 0.85 * std::pow(t, 1.3));
+      if (best >= 1 || !Dither(x, y, density)) continue;
+      double light = 0.35 + 0.5 * (1 - best) + (cy - rise - y) * 0.02 + t * 0.25;
+      c.Set(x, y, Shade(syscol::kGrey, light));
+      if (step < 2 && std::hypot(x - cx, y - cy) < 4 - 2 * step) c.Set(x, y, syscol::kOrange + 7);
+    }
+  return c;
+}
+
+bool MakePuffs(const Demo& demo) {
+  Frames frames;
+  for (int step = 0; step < 14; ++step)
+    if (!Add(frames, Puff(step), 22, 26, "effd.dat")) return false;
+  return WriteBank(demo, "effd.dat", frames);
+}
+
+constexpr uint8_t kPanelDark = syscol::kPanel;
+constexpr uint8_t kPanelFace = syscol::kPanel + 3;
+constexpr uint8_t kPanelLight = syscol::kPanel + 9;
+
+Canvas Panel(int w, int h) {
+  Canvas c(w, h);
+  Bevel(c, 0, 0, w, h, kPanelLight, kPanelFace, kPanelDark);
+  return c;
+}
+
+// A frame of gold around an empty middle.
+Canvas Slot(int side) {
+  Canvas c(side, side);
+  Bevel(c, 0, 0, side, side, syscol::kGold + 7, syscol::kGold + 4, syscol::kGold + 1);
+  c.Rect(3, 3, side - 6, side - 6, 0);
+  return c;
+}
+
+Canvas Arrow(int size) {
+  Canvas c(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x <= std::min(y, size - 1 - y); ++x) c.Set(x + size / 4, y, syscol::kGold + 6);
+  return c;
+}
+
+Canvas Button(int r) {
+  Canvas c(2 * r + 1, 2 * r + 1);
+  c.Disc(r, r, r, kPanelDark);
+  c.Disc(r, r, r - 1, kPanelLight);
+  c.Disc(r + 1, r + 1, r - 2, kPanelFace);
+  return c;
+}
+
+// The inventory backdrop sits on the status panel: its hot spot is half its
+// height, so that drawn at (hot x, 421 - hot y) its bottom meets line 421.
+Canvas InventoryBackdrop() {
+  Canvas c = Panel(280, 362);
+  for (int y = 8; y < 354; y += 60) c.Rect(8, y, 264, 1, kPanelDark);
+  return c;
+}
+
+bool MakeShared(const Demo& demo) {
+  Frames frames;
+  bool ok = Add(frames, Panel(200, 100), 0, 0, "New2.dat") && Add(frames, Panel(180, 20), 0, 0, "New2.dat") &&
+            Add(frames, InventoryBackdrop(), 0, 181, "New2.dat") && Add(frames, Arrow(12), 0, 0, "New2.dat") &&
+            Add(frames, Button(10), 10, 10, "New2.dat") && Add(frames, Slot(36), 0, 0, "New2.dat");
+  return ok && WriteBank(demo, "New2.dat", frames);
+}
+
+Canvas Ornament(int side) {
+  Canvas c(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      if (std::abs(x - side / 2) + std::abs(y - side / 2) <= side / 2) c.Set(x, y, Shade(syscol::kGold, 0.3 + 0.05 * (x + y) / 2));
+  return c;
+}
+
+bool MakeBoard(const Demo& demo) {
+  Frames frames;
+  Canvas plate = Panel(160, 28);
+  plate.Rect(4, 4, 152, 20, syscol::kNavy + 2);
+  bool ok = Add(frames, Panel(240, 140), 0, 0, "Board.dat") && Add(frames, Panel(240, 8), 0, 0, "Board.dat") &&
+            Add(frames, Ornament(16), 8, 8, "Board.dat") && Add(frames, plate, 0, 0, "Board.dat");
+  return ok && WriteBank(demo, "Board.dat", frames);
+}
+
+}  // namespace
+
+bool MakeStartupBanks(const Demo& demo) {
+  return MakeShadows(demo) && MakeShared(demo) && MakeSparks(demo) && MakePuffs(demo) && MakeBoard(demo);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Sprite banks: ".dat" files of up to 1000 sprite frames, loaded whole into
+// one block that the drawers point into.
+#include <cstdint>
+
+#include "common/bytes.h"
+
+constexpr int kBankFrames = 1000;
+
+struct SpriteBank {
+  uint8_t* block = nullptr;                 // every frame back to back; the bank is freed through it
+  int32_t count = 0;                        // frames in the file
+  const uint8_t* frames[kBankFrames] = {};  // frame i inside the block; null past the count
+};
+
+// Frees the bank's previous block, reads "CDDATA\<fileName>" and fills the
+// frame table. More than 1000 frames, a truncated file or a frame whose rows
+// run past its size stop the program with a message.
+void LoadSystemSprite(SpriteBank& bank, const char* fileName);
+// The loader's work on a file already in memory (also used by the data
+// tools): frees the previous block, then reads the frames.
+void ReadSpriteBank(ByteReader& in, SpriteBank& bank);
+void FreeSpriteBank(SpriteBank& bank);
+// Frame i of the bank, or null when the bank has no such frame.
+const uint8_t* BankFrame(const SpriteBank& bank, int i);
