@@ -3,5 +3,14 @@
 // Each command's entry point, defined in its own file.
 
 const DataCommand kDataCommands[] = {
+    {"info", "FILE [--type bank|picture|archive]",
+     "what a sprite bank, PCX picture or object archive (\"ALL.OS_\") holds: frames, sizes, hot spots, kinds",
+     RunInfo},
+    {"export", "FILE OUTDIR [--palette PAL] [--transparent INDEX] [--type bank|picture|archive]",
+     "every frame of a bank or archive, or a picture, as indexed PNG; the palette from a PCX or a 768-byte file\n"
+     "      such as G.pal (default: G.pal beside FILE, else grey); INDEX (default 0) fills undrawn pixels",
+     RunExport},
+    {"import-bank", "OUT.dat PNG... [--transparent INDEX] [--hotspot X,Y]",
+     "indexed PNG files to a sprite bank, one frame each; INDEX (default 0) is not drawn", RunImportBank},
     {nullptr, nullptr, nullptr, nullptr},
 };

@@ -9,3 +9,7 @@ struct DataCommand {
 };
 
 extern const DataCommand kDataCommands[];
+
+int RunInfo(int argc, char** argv);
+int RunExport(int argc, char** argv);
+int RunImportBank(int argc, char** argv);

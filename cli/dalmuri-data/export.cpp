@@ -1,0 +1,120 @@
+// dalmuri-data export FILE OUTDIR: every picture of a bank, a PCX picture or
+// the object archive as indexed PNG files, decoded by the game's loaders.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "cli/dalmuri-data/commands.h"
+#include "cli/dalmuri-data/data_file.h"
+#include "cli/dalmuri-data/frame_pixels.h"
+#include "common/bytes.h"
+#include "platform/png.h"
+#include "sprites/object_sets.h"
+#include "sprites/row_runs.h"
+#include "sprites/sprite_bank.h"
+
+namespace {
+
+struct Export {
+  std::filesystem::path outDir;
+  std::string stem;
+  uint8_t palette[768] = {};
+  uint8_t transparent = 0;
+  int written = 0;
+};
+
+bool WritePicture(Export& e, const std::string& name, int width, int height, const uint8_t* pixels) {
+  std::string path = (e.outDir / name).string();
+  if (!platform::WritePng(path, width, height, pixels, width, e.palette)) {
+    std::fprintf(stderr, "dalmuri-data: %s: cannot write\n", path.c_str());
+    return false;
+  }
+  ++e.written;
+  return true;
+}
+
+bool WriteFrame(Export& e, const std::string& name, const uint8_t* runs, int width, int rows) {
+  FramePicture picture = ExpandFrame(runs, width, rows, e.transparent);
+  if (picture.background)
+    std::fprintf(stderr, "dalmuri-data: warning: %s draws colour %d, which also marks its transparent pixels\n",
+                 name.c_str(), e.transparent);
+  return WritePicture(e, name, picture.width, picture.height, picture.pixels.data());
+}
+
+bool ExportBank(Export& e, const DataFile& file) {
+  LoadedBank loaded;
+  loaded.Read(file);
+  const SpriteBank& bank = loaded.bank;
+  bool ok = true;
+  for (int i = 0; i < bank.count && ok; ++i) {
+    SpriteFrameHeader h = ReadFrameHeader(bank.frames[i]);
+    char name[64];
+    std::snprintf(name, sizeof name, "_%03d.png", i);
+    ok = WriteFrame(e, e.stem + name, FrameRuns(bank.frames[i]), h.width, h.height);
+  }
+  return ok;
+}
+
+bool ExportArchive(Export& e, const DataFile& file) {
+  ByteReader archive(file.bytes, file.path);
+  for (int kind = kFirstObjectKind; kind <= kLastObjectKind; ++kind) {
+    if (KindOffset(archive, kind) < 0) continue;
+    std::vector<uint8_t> pixels(KindPixelSize(archive, kind));
+    ObjectSpriteSet set;
+    ReadObjectKind(archive, kind, set, pixels.data());
+    for (int f = 0; f < set.frameCount; ++f) {
+      char name[64];
+      std::snprintf(name, sizeof name, "kind%03d_frame%02d.png", kind, f);
+      if (!WriteFrame(e, name, set.frames[f].pixels, set.frames[f].width, set.frames[f].height)) return false;
+    }
+  }
+  return true;
+}
+
+bool ExportPicture(Export& e, const DataFile& file, bool ownPalette) {
+  std::vector<uint8_t> pixels;
+  uint8_t rgb[768];
+  PictureSize size = DecodeHostPicture(file.bytes, file.path, pixels, rgb);
+  if (ownPalette) std::copy(rgb, rgb + 768, e.palette);
+  return WritePicture(e, e.stem + ".png", size.width, size.height, pixels.data());
+}
+
+}  // namespace
+
+int RunExport(int argc, char** argv) {
+  std::string type, palette, transparent = "0";
+  std::vector<std::string> paths;
+  for (int i = 1; i < argc; ++i) {
+    if (TakeOption(argc, argv, i, "--type", type) || TakeOption(argc, argv, i, "--palette", palette) ||
+        TakeOption(argc, argv, i, "--transparent", transparent))
+      continue;
+    if (argv[i][0] == '-') {
+      std::fprintf(stderr, "dalmuri-data export: unknown option '%s'\n", argv[i]);
+      return 2;
+    }
+    paths.push_back(argv[i]);
+  }
+  if (paths.size() != 2) {
+    std::fprintf(stderr, "dalmuri-data export: give FILE and OUTDIR\n");
+    return 2;
+  }
+  Export e;
+  int index = 0;
+  DataFile file;
+  if (!ParseNumber(transparent, 0, 255, "transparent index", index) || !OpenDataFile(paths[0], type, file)) return 1;
+  e.transparent = static_cast<uint8_t>(index);
+  e.outDir = paths[1];
+  e.stem = std::filesystem::path(paths[0]).stem().string();
+  std::error_code ec;
+  std::filesystem::create_directories(e.outDir, ec);
+  bool ownPalette = file.kind == DataKind::Picture && palette.empty();
+  if (!ownPalette && !LoadExportPalette(palette, paths[0], e.palette)) return 1;
+  bool ok = false;
+  switch (file.kind) {
+    case DataKind::Bank: ok = ExportBank(e, file); break;
+    case DataKind::Archive: ok = ExportArchive(e, file); break;
+    case DataKind::Picture: ok = ExportPicture(e, file, ownPalette); break;
+  }
+  std::printf("%d pictures written to %s\n", e.written, e.outDir.string().c_str());
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,81 @@
+// dalmuri-data import-bank OUT.dat PNG...: indexed PNG pictures become the
+// frames of a sprite bank, in the order given.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/dalmuri-data/commands.h"
+#include "cli/dalmuri-data/data_file.h"
+#include "common/bytes.h"
+#include "formats/sprite_bank.h"
+#include "platform/png.h"
+#include "sprites/sprite_bank.h"
+
+namespace {
+
+struct ImportOptions {
+  int transparent = 0;
+  int hotX = 0;
+  int hotY = 0;
+};
+
+bool ParseHotSpot(const std::string& text, ImportOptions& o) {
+  size_t comma = text.find(',');
+  return comma != std::string::npos && ParseNumber(text.substr(0, comma), -32768, 32767, "hot spot x", o.hotX) &&
+         ParseNumber(text.substr(comma + 1), -32768, 32767, "hot spot y", o.hotY);
+}
+
+bool ReadFrame(const std::string& png, const ImportOptions& o, std::vector<BankFrameData>& frames) {
+  platform::IndexedImage image;
+  std::string error;
+  BankFrameData frame;
+  if (!platform::ReadPng(png, image, error) ||
+      !MakeBankFrame(image.width, image.height, image.pixels.data(), o.transparent, o.hotX, o.hotY, frame, error)) {
+    std::fprintf(stderr, "dalmuri-data: %s: %s\n", png.c_str(), error.c_str());
+    return false;
+  }
+  frames.push_back(std::move(frame));
+  return true;
+}
+
+}  // namespace
+
+int RunImportBank(int argc, char** argv) {
+  ImportOptions o;
+  std::string transparent = "0", hotSpot = "0,0";
+  std::vector<std::string> paths;
+  for (int i = 1; i < argc; ++i) {
+    if (TakeOption(argc, argv, i, "--transparent", transparent) || TakeOption(argc, argv, i, "--hotspot", hotSpot))
+      continue;
+    if (argv[i][0] == '-') {
+      std::fprintf(stderr, "dalmuri-data import-bank: unknown option '%s'\n", argv[i]);
+      return 2;
+    }
+    paths.push_back(argv[i]);
+  }
+  if (paths.size() < 2 || paths.size() - 1 > kBankFrames) {
+    std::fprintf(stderr, "dalmuri-data import-bank: give OUT.dat and 1 to %d PNG files\n", kBankFrames);
+    return 2;
+  }
+  if (!ParseNumber(transparent, 0, 255, "transparent index", o.transparent)) return 2;
+  if (!ParseHotSpot(hotSpot, o)) {
+    std::fprintf(stderr, "dalmuri-data import-bank: the hot spot is X,Y\n");
+    return 2;
+  }
+  std::vector<BankFrameData> frames;
+  for (size_t i = 1; i < paths.size(); ++i)
+    if (!ReadFrame(paths[i], o, frames)) return 1;
+  ByteWriter out;
+  out.Data() = EncodeSpriteBank(frames);
+  if (!out.Save(paths[0])) {
+    std::fprintf(stderr, "dalmuri-data: %s: cannot write\n", paths[0].c_str());
+    return 1;
+  }
+  // What the game will make of it.
+  DataFile check;
+  if (!OpenDataFile(paths[0], "bank", check)) return 1;
+  LoadedBank loaded;
+  loaded.Read(check);
+  std::printf("%s: %d frames\n", paths[0].c_str(), loaded.bank.count);
+  return 0;
+}

@@ -1,0 +1,81 @@
+// dalmuri-data info FILE: what a picture resource holds, read through the
+// game's own loaders.
+#include <cstdio>
+#include <string>
+
+#include "cli/dalmuri-data/commands.h"
+#include "cli/dalmuri-data/data_file.h"
+#include "common/bytes.h"
+#include "sprites/object_sets.h"
+#include "sprites/row_runs.h"
+#include "sprites/sprite_bank.h"
+
+namespace {
+
+void BankInfo(const DataFile& file) {
+  LoadedBank loaded;
+  loaded.Read(file);
+  const SpriteBank& bank = loaded.bank;
+  std::printf("%s: sprite bank, %d frames\n", file.path.c_str(), bank.count);
+  for (int i = 0; i < bank.count; ++i) {
+    SpriteFrameHeader h = ReadFrameHeader(bank.frames[i]);
+    std::printf("  frame %3d: %d x %d, hot spot (%d, %d)\n", i, h.width, h.height, h.hotX, h.hotY);
+  }
+}
+
+void PictureInfo(const DataFile& file) {
+  std::vector<uint8_t> pixels;
+  uint8_t rgb[768];
+  PictureSize size = DecodeHostPicture(file.bytes, file.path, pixels, rgb);
+  std::printf("%s: PCX picture, %d x %d, 256-colour palette\n", file.path.c_str(), size.width, size.height);
+}
+
+void KindInfo(ByteReader& archive, int kind) {
+  std::vector<uint8_t> pixels(KindPixelSize(archive, kind));
+  ObjectSpriteSet set;
+  ReadObjectKind(archive, kind, set, pixels.data());
+  std::printf("  kind %d: %d frames, %zu pixel bytes, sequence of %d steps:", kind, set.frameCount, pixels.size(),
+              set.sequenceLength);
+  for (int i = 0; i < set.sequenceLength; ++i) std::printf(" %d", set.sequence[i]);
+  std::printf("\n");
+  for (int f = 0; f < set.frameCount; ++f) {
+    const ObjectFrame& fr = set.frames[f];
+    std::printf("    frame %2d: %d x %d, offset (%d, %d), %u bytes\n", f, fr.width, fr.height, fr.xOffset,
+                fr.yOffset, fr.size);
+  }
+}
+
+void ArchiveInfo(const DataFile& file) {
+  ByteReader archive(file.bytes, file.path);
+  std::vector<int> kinds;
+  for (int kind = kFirstObjectKind; kind <= kLastObjectKind; ++kind)
+    if (KindOffset(archive, kind) >= 0) kinds.push_back(kind);
+  std::printf("%s: object archive, %zu kinds\n", file.path.c_str(), kinds.size());
+  for (int kind : kinds) KindInfo(archive, kind);
+}
+
+}  // namespace
+
+int RunInfo(int argc, char** argv) {
+  std::string type, path;
+  for (int i = 1; i < argc; ++i) {
+    if (TakeOption(argc, argv, i, "--type", type)) continue;
+    if (!path.empty() || argv[i][0] == '-') {
+      std::fprintf(stderr, "dalmuri-data info: unexpected argument '%s'\n", argv[i]);
+      return 2;
+    }
+    path = argv[i];
+  }
+  if (path.empty()) {
+    std::fprintf(stderr, "dalmuri-data info: no file given\n");
+    return 2;
+  }
+  DataFile file;
+  if (!OpenDataFile(path, type, file)) return 1;
+  switch (file.kind) {
+    case DataKind::Bank: BankInfo(file); break;
+    case DataKind::Picture: PictureInfo(file); break;
+    case DataKind::Archive: ArchiveInfo(file); break;
+  }
+  return 0;
+}
