@@ -1,0 +1,120 @@
+// The span compositor: composing a frame against a plain copy of the same
+// number of bytes, sprites cut into the lines, and inserts on a crowded line.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "map/view.h"
+#include "sprites/spans.h"
+#include "video/display.h"
+
+namespace {
+
+struct Scene {
+  std::vector<uint8_t> background = std::vector<uint8_t>(640 * 480);
+  std::vector<uint8_t> sprite;  // a 40 x 80 frame, one run a row
+  std::vector<std::pair<int, int>> places;
+
+  Scene() {
+    for (size_t i = 0; i < background.size(); ++i) background[i] = static_cast<uint8_t>(i * 7);
+    const int w = 40, h = 80;
+    uint8_t header[12] = {w, 0, h, 0, w / 2, 0, h, 0};
+    sprite.assign(header, header + 12);
+    for (int row = 0; row < h; ++row) {
+      sprite.insert(sprite.end(), {1, 0, w});
+      for (int x = 0; x < w; ++x) sprite.push_back(static_cast<uint8_t>(128 + (x + row) % 128));
+    }
+    std::mt19937 random(1);
+    for (int i = 0; i < 200; ++i) places.push_back({static_cast<int>(random() % 680) - 20, static_cast<int>(random() % 500)});
+    g_view = MapView{};
+    SetUpWindowBitmap(640, 480, true);
+    InitSpans();
+  }
+  ~Scene() { ShutdownSpans(); }
+
+  void Draw() const {
+    SetBackground(background.data(), 0);
+    for (auto [x, y] : places) DrawFrame(x, y, sprite.data());
+  }
+};
+
+int PoolBlocks() {
+  int n = 0;
+  for (Span* block : g_spans.pool.blocks) n += block != nullptr;
+  return n;
+}
+
+void BM_MemcpyFrame(benchmark::State& state) {
+  std::vector<uint8_t> from(640 * 480, 1), to(640 * 480);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), to.size());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(to.size()));
+}
+BENCHMARK(BM_MemcpyFrame);
+
+void BM_ComposeBackgroundOnly(benchmark::State& state) {
+  Scene scene;
+  SetBackground(scene.background.data(), 0);
+  for (auto _ : state) {
+    ComposeFrame();
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 640 * 480);
+}
+BENCHMARK(BM_ComposeBackgroundOnly);
+
+void BM_Compose200Sprites(benchmark::State& state) {
+  Scene scene;
+  scene.Draw();
+  state.counters["spans"] = g_spans.pool.count;
+  for (auto _ : state) {
+    ComposeFrame();
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 640 * 480);
+}
+BENCHMARK(BM_Compose200Sprites);
+
+// The whole frame: background, 200 frames cut in, compose. After the first
+// frame the pool has grown: the loop must not take another block.
+void BM_Draw200SpritesAndCompose(benchmark::State& state) {
+  Scene scene;
+  scene.Draw();
+  const int blocks = PoolBlocks();
+  for (auto _ : state) {
+    scene.Draw();
+    ComposeFrame();
+    benchmark::ClobberMemory();
+  }
+  state.counters["newBlocks"] = PoolBlocks() - blocks;
+}
+BENCHMARK(BM_Draw200SpritesAndCompose);
+
+// Inserts of 3 pixels anywhere on a line already cut into range(0) spans.
+void BM_InsertSpanCrowdedLine(benchmark::State& state) {
+  Scene scene;
+  const int crowd = static_cast<int>(state.range(0));
+  auto crowdLine = [&] {
+    SetBackground(scene.background.data(), 0);
+    for (int i = 0; i < crowd; ++i) InsertSpan(i * 640 / crowd, 100, 2, scene.sprite.data() + 20);
+  };
+  crowdLine();
+  std::mt19937 random(2);
+  int done = 0;
+  for (auto _ : state) {
+    InsertSpan(static_cast<int>(random() % 630), 100, 3, scene.sprite.data() + 40);
+    if (++done % 200 == 0) {
+      state.PauseTiming();
+      crowdLine();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_InsertSpanCrowdedLine)->Arg(16)->Arg(100)->Arg(300);
+
+}  // namespace
