@@ -1,6 +1,7 @@
 #include "cli/dalmuri-data/commands.h"
 
 // Each command's entry point, defined in its own file.
+int RunRenderText(int argc, char** argv);
 
 const DataCommand kDataCommands[] = {
     {"info", "FILE [--type bank|picture|archive]",
@@ -12,5 +13,7 @@ const DataCommand kDataCommands[] = {
      RunExport},
     {"import-bank", "OUT.dat PNG... [--transparent INDEX] [--hotspot X,Y]",
      "indexed PNG files to a sprite bank, one frame each; INDEX (default 0) is not drawn", RunImportBank},
+    {"render-text", "[--data DIR] [--dialogue] [--scale N] TEXT OUT.png",
+     "draws a UTF-8 text as a line, or as a dialogue page, with the game's fonts and text code", RunRenderText},
     {nullptr, nullptr, nullptr, nullptr},
 };

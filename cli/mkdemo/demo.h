@@ -21,3 +21,4 @@ bool MakeSystemPalette(const Demo& demo);  // CDDATA/G.pal
 bool MakePictures(const Demo& demo);       // CDDATA/logo2.dat, CDDATA/batang.pat
 bool MakeStartupBanks(const Demo& demo);   // CDDATA/shadow.dat, New2.dat, effc.dat, effd.dat, Board.dat
 bool MakeObjectArchive(const Demo& demo);  // ALL.OS_
+bool MakeFonts(const Demo& demo);          // CDDATA/han.fnt, CDDATA/eng.fnt

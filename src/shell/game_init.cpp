@@ -8,6 +8,7 @@
 #include "shell/input.h"
 #include "sprites/spans.h"
 #include "sprites/system_sprites.h"
+#include "text/fonts.h"
 #include "video/display.h"
 #include "video/palette.h"
 
@@ -32,6 +33,7 @@ int GameInit() {
   InitScriptRuntime();
   InitSpans();
   AllocChecked(g_backgroundImage, kBackgroundImageSize);
+  LoadFonts("han.fnt", "eng.fnt");
   LoadPaletteFile("G.pal");
   SetPaletteRange(0, 255, g_palette.working);
   StartKeyRecording();
