@@ -1,9 +1,11 @@
 #include "script/include.h"
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "common/files.h"
+#include "common/paths.h"
 #include "script/compile_errors.h"
 #include "script/compiler_state.h"
 #include "script/lexer.h"
@@ -21,7 +23,9 @@ void KeepIncludedFile() {
   const LexerState& l = c.lexer;
   std::string path = RelativeTo(*l.frames[l.depth].name, l.text);
   std::vector<uint8_t> bytes;
-  if (!ReadWholeIfExists(path.c_str(), bytes)) CompileFail(kErrFileNotFound);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ResolvePath(path.c_str()), ec) || !ReadWholeIfExists(path.c_str(), bytes))
+    CompileFail(kErrFileNotFound);
   std::string text = PrepareSourceText(bytes);
   if (c.includeCount >= kMaxIncludes) CompileFail(kErrTooManyIncludes);
   if (text.size() > static_cast<size_t>(kSourceCapacity - c.sourceLength)) CompileFail(kErrSourceTooLong);
