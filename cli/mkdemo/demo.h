@@ -22,3 +22,4 @@ bool MakePictures(const Demo& demo);       // CDDATA/logo2.dat, CDDATA/batang.pa
 bool MakeStartupBanks(const Demo& demo);   // CDDATA/shadow.dat, New2.dat, effc.dat, effd.dat, Board.dat
 bool MakeObjectArchive(const Demo& demo);  // ALL.OS_
 bool MakeFonts(const Demo& demo);          // CDDATA/han.fnt, CDDATA/eng.fnt
+bool MakeScripts(const Demo& demo);        // SCRIPT/Zs.Dat, the ZS sources and their compiled files
