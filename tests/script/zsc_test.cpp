@@ -87,6 +87,12 @@ TEST_F(ZscTest, ErrorsGiveFileLineNumberMessageAndStatusOne) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("cannot read source 'missing.z'"), std::string::npos) << r.output;
   EXPECT_EQ(Zsc("--bogus a.z").status, 2);
+
+  Write("good.z", "@m end");
+  r = Zsc("good.z -o nofolder/good.zsc");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("[ZSerror] "), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("nofolder/good.zsc FILE PROCESS ERROR."), std::string::npos) << r.output;
 }
 
 TEST_F(ZscTest, ListingNamesCommandsDecodesTextsAndShowsTargets) {
