@@ -1,0 +1,57 @@
+#pragma once
+// Collision line records as the ".DT_" and ".DN_" files store them, and the
+// Bresenham terms that every line carries ready-made.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+constexpr int kDontLineGroups = 17;
+constexpr int kDontLinesPerGroup = 500;
+constexpr int kLinkedLines = 100;
+constexpr int kLinksPerEnd = 4;  // stored in five slots per end
+constexpr int kLinkSlots = 5;
+
+// The terms of the line stepper: steep when |dy| > |dx| (equal magnitudes
+// are not steep), the steps from the signed differences, major and minor
+// the larger and the smaller magnitude.
+struct LineTerms {
+  int16_t steep;
+  int16_t xStep;
+  int16_t yStep;
+  int16_t major;
+  int16_t minor;
+};
+
+inline LineTerms MakeLineTerms(int x1, int y1, int x2, int y2) {
+  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  const bool steep = dy > dx;
+  return {static_cast<int16_t>(steep), static_cast<int16_t>(x2 >= x1 ? 1 : -1), static_cast<int16_t>(y2 >= y1 ? 1 : -1),
+          static_cast<int16_t>(steep ? dy : dx), static_cast<int16_t>(steep ? dx : dy)};
+}
+
+// A blocking line (24 bytes in the file). The first byte is the open flag of
+// an object's base line; file lines carry it and the spare words as stored.
+struct DontLine {
+  uint8_t open;
+  uint8_t spare1;
+  int16_t x1, y1, x2, y2;
+  int16_t spare10, spare12;
+  LineTerms terms;
+};
+static_assert(sizeof(DontLine) == 24 && offsetof(DontLine, terms) == 14);
+
+// A way-finding line (52 bytes): its end points (stored x1, x2, y1, y2), the
+// lines that share each end, its terms and its squared length.
+struct LinkedDontLine {
+  int16_t spare0;
+  int16_t x1, x2, y1, y2;
+  uint8_t linkCount[2];
+  int8_t linkedLine[2][kLinkSlots];  // -1 where unused
+  int8_t linkedEnd[2][kLinkSlots];
+  uint8_t spare32[4];
+  LineTerms terms;
+  int16_t spare46;
+  int32_t lengthSquared;
+};
+static_assert(sizeof(LinkedDontLine) == 52 && offsetof(LinkedDontLine, terms) == 36 &&
+              offsetof(LinkedDontLine, lengthSquared) == 48);

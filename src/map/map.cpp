@@ -1,0 +1,11 @@
+#include "map/map.h"
+
+#include "common/memory.h"
+
+MapState g_map;
+
+void ReleaseMap() {
+  FreeChecked(g_map.tileBlock);
+  FreeObjectSets();
+  g_map = {};
+}

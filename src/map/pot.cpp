@@ -1,0 +1,40 @@
+#include "map/pot.h"
+
+void DerivePassers(PotData& pot) {
+  pot.passers = 0;
+  pot.passerTemplate = 0;
+  for (size_t i = 0; i < pot.placements.size(); ++i)
+    if (pot.placements[i].charId == kPasserCharacter) {
+      pot.passers = 1;
+      pot.passerTemplate = static_cast<uint32_t>(i + 1);
+      return;
+    }
+}
+
+std::vector<uint8_t> EncodeBinaryPot(const PotData& pot) {
+  PotData derived = pot;
+  DerivePassers(derived);
+  ByteWriter out;
+  out.U8(pot.colourCycling);
+  out.U8(derived.passers);
+  out.U32(derived.passerTemplate);
+  out.U32(static_cast<uint32_t>(pot.placements.size()));
+  for (const CharacterPlacement& p : pot.placements) WriteCharacterPlacement(out, p);
+  out.U32(static_cast<uint32_t>(pot.events.size()));
+  for (const EventBox& e : pot.events) WriteEventBox(out, e);
+  return out.Data();
+}
+
+PotData DecodeBinaryPot(ByteReader& in) {
+  PotData pot;
+  pot.colourCycling = in.U8();
+  pot.passers = in.U8();
+  pot.passerTemplate = in.U32();
+  const uint32_t placements = in.U32();
+  if (placements > kMapCharacters) in.Fail("%u placements (at most %d)", placements, kMapCharacters);
+  for (uint32_t i = 0; i < placements; ++i) pot.placements.push_back(ReadCharacterPlacement(in));
+  const uint32_t events = in.U32();
+  if (events > kEventBoxes) in.Fail("%u event boxes (at most %d)", events, kEventBoxes);
+  for (uint32_t i = 0; i < events; ++i) pot.events.push_back(ReadEventBox(in));
+  return pot;
+}
