@@ -1,0 +1,28 @@
+#pragma once
+// Starting actions and finding the frame an actor shows: its animation set,
+// the descriptor of its current animation and the sprite frame of a step.
+#include <cstdint>
+
+#include "actors/actor.h"
+#include "sprites/animation_sets.h"
+
+// Looks the code up among the action entries, then among the specials
+// (setting `special`); a code in neither table, or an entry without an
+// animation, gives the idle entry.
+void startAnimation(Actor& a, int code, int mode);
+void setIdle(Actor& a);
+void useAction(Actor& a, int slot);
+
+// Sets the current descriptor for (animSet, direction, anim) and returns
+// the sprite-frame index of `frame`. A negative anim becomes the idle
+// action's at frame 0. The armed hero draws some animations from his
+// weapon set.
+int lookUpAnimation(Actor& a, int direction);
+// Stores the sprite frame (direction, index) of the actor's set in `spriteFrame`.
+void lookUpSpriteFrame(Actor& a, int direction, int index);
+// The frame `spriteFrame` names, or null.
+CharacterFrame* ActorSpriteFrame(const Actor& a);
+// The step count of the current descriptor.
+int DescriptorSteps();
+// The strike value of the actor's current step (0 past the steps).
+int CurrentStrike(const Actor& a);

@@ -1,0 +1,46 @@
+#include "actors/hero.h"
+
+#include <vector>
+
+#include "actors/actors.h"
+#include "actors/combat.h"
+#include "common/files.h"
+#include "script/variables.h"
+#include "sprites/animation_sets.h"
+
+namespace {
+
+constexpr int16_t kStartHp = 140;
+constexpr int kStartMoney = 3000;
+
+}  // namespace
+
+void ReloadHeroSet() {
+  const int charId = HeroFormCharacter();
+  std::vector<uint8_t> bytes = ReadWholeChecked(kAnimationIndexFile);
+  ByteReader info(bytes, kAnimationIndexFile);
+  ReadAnimationSet(info, charId, g_animation.sets[0], {false, false});
+  if (g_animation.setCount < 1) g_animation.setCount = 1;
+  PlayerActor().charId = static_cast<int16_t>(charId);
+}
+
+void LoadWeaponSet(int weapon) {
+  const int charId = WeaponSetCharacter(PlayerActor().charId, weapon);
+  if (charId >= 0) ReadWeaponSet(charId);
+}
+
+void ResetHeroForNewGame() {
+  g_animation.weapon = AnimationSet{};
+  Actor& hero = PlayerActor();
+  hero.energy = 0;
+  hero.energyMax = 100;
+  hero.exp = 100;
+  hero.statA = 120;
+  hero.reserved114 = 100;
+  hero.statB = 100;
+  hero.statC = 50;
+  hero.statD = 100;
+  hero.hp = hero.hpMax = kStartHp;
+  SetScriptVariable(0, kStartMoney);
+  ApplyLevelRule(hero);
+}

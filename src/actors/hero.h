@@ -1,0 +1,12 @@
+#pragma once
+// The hero's character: his form, his animation sets and the values a new
+// game starts him with.
+
+// Re-reads animation set 0 for the character of the hero's current form
+// (no strike fix-ups, nothing preloaded) and gives the hero that character.
+void ReloadHeroSet();
+// Reads the weapon animations of weapon w for the hero's character; a
+// character without weapon animations reads none.
+void LoadWeaponSet(int weapon);
+// A new game: no weapon animations, and the hero's starting values.
+void ResetHeroForNewGame();

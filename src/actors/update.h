@@ -1,0 +1,19 @@
+#pragma once
+// The per-frame actor update: animation timing, turning, the end of each
+// animation by play mode, death, the movement step and its blocking tests.
+#include "actors/actor.h"
+
+// Ticks each frame of the current animation lasts (the actor's descriptor
+// must be current), before the slowing of short animations.
+int frameDuration(const Actor& a);
+// One turning step: +1 clockwise, -1 counter-clockwise, 0 when the turn is done.
+int turnStep(const Actor& a);
+// What happens when the actor's animation has ended, by its play mode.
+void applyEndRule(Actor& a);
+// Once per game frame, every slot in use.
+void updateActors();
+// Occupancy of the 50-pixel cells by map actors (255 = nobody).
+void buildOccupancyGrid();
+int OccupantAt(int x, int y);
+// Every map actor's `onScreen`: strictly inside the view's 640 x 480.
+void refreshScreenFlags();
