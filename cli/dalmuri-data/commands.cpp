@@ -2,6 +2,7 @@
 
 // Each command's entry point, defined in its own file.
 int RunRenderText(int argc, char** argv);
+int RunRenderMap(int argc, char** argv);
 
 const DataCommand kDataCommands[] = {
     {"info", "FILE [--type bank|picture|archive]",
@@ -15,5 +16,9 @@ const DataCommand kDataCommands[] = {
      "indexed PNG files to a sprite bank, one frame each; INDEX (default 0) is not drawn", RunImportBank},
     {"render-text", "[--data DIR] [--dialogue] [--scale N] TEXT OUT.png",
      "draws a UTF-8 text as a line, or as a dialogue page, with the game's fonts and text code", RunRenderText},
+    {"render-map", "[--data DIR] MAP PHASE [--camera X,Y] OUT.png",
+     "loads map MAP in phase PHASE with the game's loader and writes the 640 x 480 view at the camera (the top-left\n"
+     "      map pixel, kept on the map): the picture, floor objects, figures and objects in draw order",
+     RunRenderMap},
     {nullptr, nullptr, nullptr, nullptr},
 };

@@ -47,11 +47,7 @@ void SortDrawList(DrawList& list) {
       if (DrawnBefore(list.entries[j], list.entries[i])) std::swap(list.entries[i], list.entries[j]);
 }
 
-void DrawWorld() {
-  SetBackgroundAtCamera();
-  for (int i = 0; i < g_map.objectCount; ++i)
-    if (g_map.objects[i].state == kObjectFloor) DrawMapObject(i);
-  DrawShadows();
+void DrawSortedList() {
   DrawList list;
   BuildDrawList(list);
   SortDrawList(list);
@@ -64,5 +60,13 @@ void DrawWorld() {
     DrawActor(entry.index);
     DrawTilesOverActor(entry.index);
   }
+}
+
+void DrawWorld() {
+  SetBackgroundAtCamera();
+  for (int i = 0; i < g_map.objectCount; ++i)
+    if (g_map.objects[i].state == kObjectFloor) DrawMapObject(i);
+  DrawShadows();
+  DrawSortedList();
   DrawPassers();
 }

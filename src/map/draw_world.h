@@ -30,4 +30,6 @@ void BuildDrawList(DrawList& list);
 // The exchange sort: same kinds by key, an actor and an object by the side
 // of the object's base line the actor stands on when it is near that line.
 void SortDrawList(DrawList& list);
+// The sorted list drawn: actors with the overlay tiles in front of them, objects.
+void DrawSortedList();
 void DrawWorld();

@@ -1,0 +1,114 @@
+// render-map: loads a map with the game's own loader and writes the view the
+// game composes at a camera: the picture, floor objects, then the figures
+// and objects in draw order.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/memory.h"
+#include "common/paths.h"
+#include "map/draw_world.h"
+#include "map/load_map.h"
+#include "map/map.h"
+#include "map/view.h"
+#include "platform/png.h"
+#include "script/variables.h"
+#include "sprites/animation_sets.h"
+#include "sprites/spans.h"
+#include "video/display.h"
+#include "video/palette.h"
+
+namespace {
+
+const char* kUsage = "usage: dalmuri-data render-map [--data DIR] MAP PHASE [--camera X,Y] OUT.png\n";
+
+struct Options {
+  std::string data = ".";
+  int map = -1;
+  int phase = -1;
+  int cameraX = 0;
+  int cameraY = 0;
+  std::string out;
+};
+
+bool Number(const char* text, int low, int high, int& out) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  out = static_cast<int>(v);
+  return *text && !*end && v >= low && v <= high;
+}
+
+bool ParseCamera(const std::string& text, Options& o) {
+  const size_t comma = text.find(',');
+  return comma != std::string::npos && Number(text.substr(0, comma).c_str(), 0, 32767, o.cameraX) &&
+         Number(text.substr(comma + 1).c_str(), 0, 32767, o.cameraY);
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  std::vector<std::string> positional;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if ((a == "--data" || a == "--camera") && i + 1 < argc) {
+      const std::string v = argv[++i];
+      if (a == "--data") o.data = v;
+      if (a == "--camera" && !ParseCamera(v, o)) {
+        std::fprintf(stderr, "render-map: bad camera '%s' (X,Y in map pixels)\n", v.c_str());
+        return false;
+      }
+    } else if (a.rfind("--", 0) == 0) {
+      std::fprintf(stderr, "render-map: unexpected argument '%s'\n%s", a.c_str(), kUsage);
+      return false;
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.size() != 3 || !Number(positional[0].c_str(), 0, 999, o.map) ||
+      !Number(positional[1].c_str(), 0, 999, o.phase)) {
+    std::fprintf(stderr, "render-map: give MAP and PHASE (0 to 999) and OUT.png\n%s", kUsage);
+    return false;
+  }
+  o.out = positional[2];
+  return true;
+}
+
+// The map loaded as a saved game loads it (its map-start block does not
+// run), the camera kept on the map as the game keeps it, one world frame.
+void Render(const Options& o) {
+  SetDataRoot(o.data);
+  InitSpans();
+  AllocChecked(g_backgroundImage, kBackgroundImageSize);
+  LoadPaletteFile("G.pal");
+  AllocFrameArena();
+  ReadAnimationIndex();
+  OpenCharacterImages();
+  SetScriptVariable(kVarPhaseBase + o.map, o.phase);
+  g_map.loadingMarker = 1;
+  LoadMap(o.map, kNoEntry);
+  g_view.followedActor = -1;
+  g_view.cameraX = std::clamp(o.cameraX, 0, std::max(0, g_view.width - kViewWidth));
+  g_view.cameraY = std::clamp(o.cameraY, 0, std::max(0, g_view.height - kViewLines));
+  DrawWorld();
+  ComposeFrame();
+}
+
+}  // namespace
+
+int RunRenderMap(int argc, char** argv) {
+  Options o;
+  if (!Parse(argc, argv, o)) return 2;
+  Render(o);
+  const FrameBuffer& f = g_display.frame;
+  const bool ok = platform::WritePng(o.out, kScreenWidth, kScreenHeight, f.pixels, f.pitch, g_palette.working);
+  ReleaseMap();
+  CloseCharacterImages();
+  FreeFrameArena();
+  ShutdownSpans();
+  FreeChecked(g_backgroundImage);
+  if (!ok) {
+    std::fprintf(stderr, "render-map: cannot write %s\n", o.out.c_str());
+    return 1;
+  }
+  std::printf("render-map: map %d phase %d at camera %d,%d\n", o.map, o.phase, g_view.cameraX, g_view.cameraY);
+  return 0;
+}

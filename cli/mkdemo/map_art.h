@@ -1,0 +1,97 @@
+#pragma once
+// The demo maps' drawing surface: the picture, the layer of things that
+// stand up from the ground (their pixels become overlay tiles, with the
+// ground line they stand on), the blocking lines around them and the
+// way-finding network, with the noise and colour ramps the painters share.
+#include <cstdint>
+#include <vector>
+
+#include "formats/dont_lines.h"
+#include "mkdemo/canvas.h"
+
+// The maps' colours 1..127: ramps from dark to light. 122..126 cycle
+// (water); 127 is left alone, the cycling copies 122 over it.
+namespace mapcol {
+struct Ramp {
+  int first;
+  int count;
+};
+constexpr Ramp kGrass{1, 12};
+constexpr Ramp kFoliage{13, 8};
+constexpr Ramp kDirt{21, 8};
+constexpr Ramp kCobble{29, 8};
+constexpr Ramp kStone{37, 8};
+constexpr Ramp kWood{45, 8};
+constexpr Ramp kRoofRed{53, 8};
+constexpr Ramp kRoofSlate{61, 8};
+constexpr Ramp kThatch{69, 8};
+constexpr Ramp kPlaster{77, 8};
+constexpr Ramp kLeaf{85, 8};
+constexpr Ramp kSand{93, 8};
+constexpr Ramp kDark{109, 8};
+constexpr Ramp kDeep{117, 5};
+constexpr Ramp kWater{122, 5};
+constexpr int kFlowerRed = 101, kFlowerYellow = 102, kFlowerWhite = 103, kFlowerPink = 104, kFlowerViolet = 105,
+              kFlowerOrange = 106, kFlowerBlue = 107, kCanvasCream = 108;
+}  // namespace mapcol
+
+Palette MapPalette();
+
+class MapArt {
+ public:
+  MapArt(int width, int height, uint32_t seed);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  uint8_t Picture(int x, int y) const { return picture_[Index(x, y)]; }
+  const std::vector<uint8_t>& Pixels() const { return picture_; }
+
+  // A ground pixel: the picture only.
+  void Ground(int x, int y, uint8_t colour);
+  // A pixel of something standing on the ground line `base` (a multiple of
+  // 20): figures behind that line are drawn under it.
+  void Stand(int x, int y, uint8_t colour, int base);
+  // Darkens a ground pixel by `steps` within its ramp (water stays).
+  void Shade(int x, int y, int steps);
+
+  void Block(int x1, int y1, int x2, int y2);
+  void BlockBox(int left, int top, int right, int bottom);
+  void Path(int x1, int y1, int x2, int y2);
+
+  // Smooth noise in 0..1 with features about `scale` pixels wide.
+  double Noise(double x, double y, double scale, int salt = 0) const;
+  // Layered noise: three octaves from `scale` down.
+  double Fractal(double x, double y, double scale, int salt = 0) const;
+  uint32_t Hash(int x, int y, int salt = 0) const;
+
+  // The overlay cells: for each 20 x 20 cell holding standing pixels, its
+  // depth row and its pixels (0 where nothing stands).
+  struct Cell {
+    int column;
+    int row;
+    int depthRow;
+    std::vector<uint8_t> pixels;
+  };
+  std::vector<Cell> OverlayCells() const;
+
+  const std::vector<LineSegment>& Blocking() const { return blocking_; }
+  const std::vector<LineSegment>& Network() const { return network_; }
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
+
+  int width_;
+  int height_;
+  uint32_t seed_;
+  std::vector<uint8_t> picture_;
+  std::vector<uint8_t> overlay_;     // 0: nothing stands here
+  std::vector<int16_t> overlayBase_;
+  std::vector<LineSegment> blocking_;
+  std::vector<LineSegment> network_;
+};
+
+// The ramp's colour for v in 0..1, dithered between neighbouring entries.
+uint8_t RampColour(mapcol::Ramp ramp, double v, int x, int y);
+// A ground line snapped to the cell rows (depth rows are whole cells).
+inline int SnapBase(int y) { return (y + 10) / 20 * 20; }

@@ -1,0 +1,42 @@
+#pragma once
+// The painters of the demo maps' recipe steps. Ground painters lay what
+// lies flat (grass, roads, water); standing painters draw what rises from
+// a ground line (houses, trees, walls) into the overlay as well, and block
+// their footprint.
+#include <vector>
+
+#include "mkdemo/map_art.h"
+#include "mkdemo/map_recipe.h"
+
+// Ground.
+void PaintGround(MapArt& art, const RecipeStep& step);
+void PaintStreet(MapArt& art, const RecipeStep& step);
+void PaintPath(MapArt& art, const RecipeStep& step);
+void PaintPlaza(MapArt& art, const RecipeStep& step);
+void PaintPond(MapArt& art, const RecipeStep& step);
+// Its banks block except across the bridges.
+void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const RecipeStep*>& bridges);
+void PaintBridge(MapArt& art, const RecipeStep& step);
+void PaintField(MapArt& art, const RecipeStep& step);
+void PaintFlowers(MapArt& art, const RecipeStep& step);
+
+// Standing.
+void PaintHouse(MapArt& art, const RecipeStep& step);
+void PaintTree(MapArt& art, const RecipeStep& step);
+void PaintPine(MapArt& art, const RecipeStep& step);
+void PaintBush(MapArt& art, const RecipeStep& step);
+void PaintRock(MapArt& art, const RecipeStep& step);
+void PaintWall(MapArt& art, const RecipeStep& step);
+void PaintGate(MapArt& art, const RecipeStep& step);
+void PaintWell(MapArt& art, const RecipeStep& step);
+void PaintFence(MapArt& art, const RecipeStep& step);
+void PaintLamp(MapArt& art, const RecipeStep& step);
+void PaintStall(MapArt& art, const RecipeStep& step);
+
+// Shared geometry: the distance from (px, py) to the segment, and where
+// along it (0..1) the nearest point lies.
+double SegmentDistance(double px, double py, double x1, double y1, double x2, double y2, double* along = nullptr);
+
+// All steps in their order: the ground in file order, then the standing
+// steps from the back to the front, then the lines; the map's edges block.
+void PaintMap(const MapRecipe& recipe, MapArt& art);

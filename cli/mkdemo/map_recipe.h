@@ -1,0 +1,28 @@
+#pragma once
+// The recipe of a demo map picture: a text file with one drawing step a
+// line ("house 120 580 220 100 red plaster"), from which the picture, its
+// overlay tiles, its blocking lines and its way-finding network are made.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RecipeStep {
+  std::string kind;
+  std::vector<int> numbers;
+  std::vector<std::string> words;
+  int line = 0;
+};
+
+struct MapRecipe {
+  int width = 0;
+  int height = 0;
+  uint32_t seed = 1;
+  std::vector<RecipeStep> steps;  // in file order, without "size" and "seed"
+};
+
+// False with "FILE:LINE: problem" for an unknown step, a wrong count of
+// numbers or a word that step does not know.
+bool ReadMapRecipe(const std::string& path, MapRecipe& recipe, std::string& error);
+
+// The words a step's styles may take, for the painters.
+int RecipeWordIndex(const RecipeStep& step, int word);
