@@ -23,4 +23,5 @@ bool MakeStartupBanks(const Demo& demo);   // CDDATA/shadow.dat, New2.dat, effc.
 bool MakeObjectArchive(const Demo& demo);  // ALL.OS_
 bool MakeFonts(const Demo& demo);          // CDDATA/han.fnt, CDDATA/eng.fnt
 bool MakeScripts(const Demo& demo);        // SCRIPT/Zs.Dat, the ZS sources and their compiled files
+bool MakeCast(const Demo& demo);           // all.ifo, CDCHAR/all.img, all.tx_, CD/CD_CHAR/*.os1
 bool MakeMaps(const Demo& demo);           // MAP/, DNT/, ALL/, POT/: the maps, their lines and bundles

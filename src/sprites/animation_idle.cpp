@@ -15,6 +15,11 @@ struct IdleRowEntry {
 constexpr IdleRowEntry kIdleRowsGiven[] = {
     {10, {19, 0, 0, 0, 0, 0}},      // the old man strokes his beard now and then
     {11, {19, 19, 19, 19, 0, 0}},   // the woman fans herself most of the time
+    {12, {19, 20, 0, 0, 0, 0}},     // the farmer wipes his brow, stretches
+    {13, {19, 20, 20, 0, 0, 0}},    // the porter rubs his hands, looks round
+    {14, {19, 20, 0, 0, 0, 0}},     // the scholar nods, strokes his chin
+    {15, {19, 20, 19, 0, 0, 0}},    // the girl waves and hops
+    {16, {19, 0, 0, 0, 0, 0}},      // the grandmother fans herself
     {20, {20, 21, 22, 23, 0, 0}},   // the merchant waves, looks round, rubs his hands, nods
     {24, {19, 24, 25, 29, 0, 0}},   // the child hops, spins, waves and jumps
     {30, {19, 20, 0, 0, 0, 0}},     // the gate guard shifts his spear, yawns
