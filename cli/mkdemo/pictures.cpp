@@ -6,6 +6,7 @@
 #include "formats/pcx.h"
 #include "mkdemo/canvas.h"
 #include "mkdemo/demo.h"
+#include "mkdemo/system_palette.h"
 
 namespace {
 
@@ -74,33 +75,35 @@ double Ridge(double x, double base, double amplitude, double seed) {
 }
 
 bool MakeBackdrop(const Demo& demo) {
-  Palette p;
   const int horizon = 330;
-  p.Ramp(1, 64, 22, 20, 62, 246, 178, 140);    // sky: indigo above, peach at the horizon
-  p.Ramp(65, 16, 112, 90, 140, 150, 116, 160);  // far hills
-  p.Ramp(81, 16, 70, 52, 104, 96, 70, 126);     // middle hills
-  p.Ramp(97, 16, 32, 24, 58, 50, 36, 80);       // near hills
-  p.Ramp(113, 48, 20, 18, 50, 160, 118, 120);   // water: darker sky
-  p.Ramp(161, 16, 220, 200, 170, 255, 250, 230);  // moon
+  // The backdrop's palette stays current when play begins, so it keeps to
+  // entries 1..127 and carries the system colours above them.
+  Palette p = SystemPalette();
+  p.Ramp(1, 48, 22, 20, 62, 246, 178, 140);    // sky: indigo above, peach at the horizon
+  p.Ramp(49, 12, 112, 90, 140, 150, 116, 160);  // far hills
+  p.Ramp(61, 12, 70, 52, 104, 96, 70, 126);     // middle hills
+  p.Ramp(73, 12, 32, 24, 58, 50, 36, 80);       // near hills
+  p.Ramp(85, 32, 20, 18, 50, 160, 118, 120);    // water: darker sky
+  p.Ramp(117, 11, 220, 200, 170, 255, 250, 230);  // moon
   Canvas c(kW, kH);
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {
       uint8_t colour;
       if (y < horizon) {
-        colour = static_cast<uint8_t>(1 + y * 63 / horizon);
-        if (std::hypot(x - 470.0, y - 120.0) < 26) colour = static_cast<uint8_t>(161 + 15 - (y - 94) * 6 / 26);
-        if (y >= Ridge(x, 250, 40, 0.7)) colour = static_cast<uint8_t>(65 + (y - 200) * 15 / 130);
-        if (y >= Ridge(x, 288, 34, 2.1)) colour = static_cast<uint8_t>(81 + (y - 240) * 15 / 90);
-        if (y >= Ridge(x + 900, 322, 22, 5.3)) colour = static_cast<uint8_t>(97 + (y - 280) * 15 / 50);
+        colour = static_cast<uint8_t>(1 + y * 47 / horizon);
+        if (std::hypot(x - 470.0, y - 120.0) < 26) colour = static_cast<uint8_t>(117 + 10 - (y - 94) * 4 / 26);
+        if (y >= Ridge(x, 250, 40, 0.7)) colour = static_cast<uint8_t>(49 + (y - 200) * 11 / 130);
+        if (y >= Ridge(x, 288, 34, 2.1)) colour = static_cast<uint8_t>(61 + (y - 240) * 11 / 90);
+        if (y >= Ridge(x + 900, 322, 22, 5.3)) colour = static_cast<uint8_t>(73 + (y - 280) * 11 / 50);
       } else {
         // The sky mirrored in still water, with faint ripples.
         int mirror = 2 * horizon - y;
-        int shade = 113 + std::clamp(47 - (y - horizon) * 47 / (kH - horizon) - 8 + (mirror * 8 / horizon), 0, 47);
-        if (Hash(static_cast<uint32_t>(y * 7 + x / 23)) % 9 == 0) shade = std::min(shade + 3, 160);
+        int shade = 85 + std::clamp(31 - (y - horizon) * 31 / (kH - horizon) - 5 + (mirror * 5 / horizon), 0, 31);
+        if (Hash(static_cast<uint32_t>(y * 7 + x / 23)) % 9 == 0) shade = std::min(shade + 2, 116);
         colour = static_cast<uint8_t>(shade);
         if (std::abs(x - 470) < 22 - (y - horizon) / 8 && y - horizon > 190 - 120 && y - horizon < 240 - 120 &&
             Hash(static_cast<uint32_t>(y)) % 3 != 0)
-          colour = static_cast<uint8_t>(166);
+          colour = static_cast<uint8_t>(120);
       }
       c.Set(x, y, colour);
     }
