@@ -16,9 +16,10 @@ const DataCommand kDataCommands[] = {
      "indexed PNG files to a sprite bank, one frame each; INDEX (default 0) is not drawn", RunImportBank},
     {"render-text", "[--data DIR] [--dialogue] [--scale N] TEXT OUT.png",
      "draws a UTF-8 text as a line, or as a dialogue page, with the game's fonts and text code", RunRenderText},
-    {"render-map", "[--data DIR] MAP PHASE [--camera X,Y] OUT.png",
+    {"render-map", "[--data DIR] MAP PHASE [--camera X,Y] [--lines] OUT.png",
      "loads map MAP in phase PHASE with the game's loader and writes the 640 x 480 view at the camera (the top-left\n"
-     "      map pixel, kept on the map): the picture, floor objects, figures and objects in draw order",
+     "      map pixel, kept on the map): the picture, floor objects, figures and objects in draw order; --lines adds\n"
+     "      the blocking lines (red, green where an object's line is open), way-finding lines (blue) and event boxes",
      RunRenderMap},
     {nullptr, nullptr, nullptr, nullptr},
 };

@@ -8,9 +8,11 @@
 
 #include "common/memory.h"
 #include "common/paths.h"
+#include "map/dont_lines.h"
 #include "map/draw_world.h"
 #include "map/load_map.h"
 #include "map/map.h"
+#include "map/map_objects.h"
 #include "map/view.h"
 #include "platform/png.h"
 #include "script/variables.h"
@@ -21,7 +23,13 @@
 
 namespace {
 
-const char* kUsage = "usage: dalmuri-data render-map [--data DIR] MAP PHASE [--camera X,Y] OUT.png\n";
+const char* kUsage = "usage: dalmuri-data render-map [--data DIR] MAP PHASE [--camera X,Y] [--lines] OUT.png\n";
+
+// The colours of the --lines overlay, from the system palette.
+constexpr uint8_t kBlockingColour = 239;    // group 0 and blocking object base lines
+constexpr uint8_t kOpenColour = 183;        // object base lines that do not block
+constexpr uint8_t kNetworkColour = 199;     // way-finding lines
+constexpr uint8_t kEventColour = 143;       // event boxes and their enter points
 
 struct Options {
   std::string data = ".";
@@ -29,6 +37,7 @@ struct Options {
   int phase = -1;
   int cameraX = 0;
   int cameraY = 0;
+  bool lines = false;
   std::string out;
 };
 
@@ -49,7 +58,9 @@ bool Parse(int argc, char** argv, Options& o) {
   std::vector<std::string> positional;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if ((a == "--data" || a == "--camera") && i + 1 < argc) {
+    if (a == "--lines") {
+      o.lines = true;
+    } else if ((a == "--data" || a == "--camera") && i + 1 < argc) {
       const std::string v = argv[++i];
       if (a == "--data") o.data = v;
       if (a == "--camera" && !ParseCamera(v, o)) {
@@ -72,6 +83,30 @@ bool Parse(int argc, char** argv, Options& o) {
   return true;
 }
 
+// The collision and way-finding lines and the event boxes over the view.
+void DrawLines() {
+  const DontLineState& d = g_dontLines;
+  for (int i = 0; i < d.groupCount[0]; ++i) {
+    const DontLine& l = d.groups[0][i];
+    DrawLine(l.x1, l.y1, l.x2, l.y2, kBlockingColour);
+  }
+  for (int i = 0; i < g_map.objectCount; ++i) {
+    const DontLine& l = d.objectLines[i];
+    DrawLine(l.x1, l.y1, l.x2, l.y2, ObjectLineBlocks(i) ? kBlockingColour : kOpenColour);
+  }
+  for (int i = 0; i < d.linkedCount; ++i) {
+    const LinkedDontLine& l = d.linked[i];
+    DrawLine(l.x1, l.y1, l.x2, l.y2, kNetworkColour);
+  }
+  for (int e = 0; e < g_map.eventCount; ++e) {
+    const EventBox& b = g_map.events[e];
+    DrawQuad(b.cornerX[0], b.cornerY[0], b.cornerX[1], b.cornerY[1], b.cornerX[2], b.cornerY[2], b.cornerX[3],
+             b.cornerY[3], kEventColour);
+    DrawLine(b.enterX - 4, b.enterY, b.enterX + 4, b.enterY, kEventColour);
+    DrawLine(b.enterX, b.enterY - 4, b.enterX, b.enterY + 4, kEventColour);
+  }
+}
+
 // The map loaded as a saved game loads it (its map-start block does not
 // run), the camera kept on the map as the game keeps it, one world frame.
 void Render(const Options& o) {
@@ -90,6 +125,7 @@ void Render(const Options& o) {
   g_view.cameraY = std::clamp(o.cameraY, 0, std::max(0, g_view.height - kViewLines));
   DrawWorld();
   ComposeFrame();
+  if (o.lines) DrawLines();
 }
 
 }  // namespace

@@ -171,10 +171,12 @@ void PaintPond(MapArt& art, const RecipeStep& step) {
 void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const RecipeStep*>& bridges) {
   const double half = step.numbers.back() / 2.0;
   const std::vector<int>& n = step.numbers;
-  ForPolyline(art, n, PolylinePoints(step), half + 6, [&](int x, int y, double d, double, int s) {
+  // One flow direction for the whole river, so that the ripples run on across its bends.
+  const int last = 2 * (PolylinePoints(step) - 1);
+  const double flowX = n[last] - n[0], flowY = n[last + 1] - n[1], flow = std::hypot(flowX, flowY);
+  ForPolyline(art, n, PolylinePoints(step), half + 6, [&](int x, int y, double d, double, int) {
     const double rim = half + 4 * (art.Noise(x, y, 23, 46) - 0.5);
-    const double dx = n[2 * s + 2] - n[2 * s], dy = n[2 * s + 3] - n[2 * s + 1], len = std::hypot(dx, dy);
-    if (d < rim) Water(art, x, y, rim - d, dx / len, dy / len);
+    if (d < rim) Water(art, x, y, rim - d, flowX / flow, flowY / flow);
     else if (d < rim + 4 && art.Hash(x, y, 47) % 3) art.Ground(x, y, RampColour(mapcol::kSand, 0.45, x, y));
   });
   // Both banks block in short pieces, except where a bridge crosses.

@@ -98,6 +98,9 @@ TEST_F(LoadMapTest, ALoadResetsTheMapsStateAndRunsTheMapStartBlockLast) {
   LoadMap(1, 0);
   EXPECT_EQ(g_map.mapNumber, 1);
   EXPECT_EQ(g_map.entry, 0);
+  EXPECT_EQ(PlayerActor().x, 300) << "entry 0 puts the hero at event box 0's enter point";
+  EXPECT_EQ(PlayerActor().y, 200);
+  EXPECT_EQ(g_view.followedActor, 0) << "the camera follows the hero";
   EXPECT_STREQ(g_map.mapFileName, "m001.map");
   EXPECT_EQ(GetScriptVariable(301), 0);
   EXPECT_EQ(GetScriptVariable(399), 0);
@@ -138,11 +141,15 @@ TEST_F(LoadMapTest, ALoadResetsTheMapsStateAndRunsTheMapStartBlockLast) {
 TEST_F(LoadMapTest, ASavedGameLoadSkipsTheMapStartBlockAndTheNextMapReplacesEverything) {
   g_map.loadingMarker = 1;
   LoadMap(1, 999);
+  EXPECT_EQ(PlayerActor().x, -999) << "entry 999 leaves the hero unplaced";
+  EXPECT_EQ(PlayerActor().y, -999);
   EXPECT_EQ(GetScriptVariable(350), 0);
   EXPECT_EQ(g_script.entryCount, 3);
   g_map.loadingMarker = 0;
 
-  LoadMap(2, 5);  // the map has no event box 5: nobody is placed
+  PlayerActor().x = 40;
+  LoadMap(2, 5);
+  EXPECT_EQ(PlayerActor().x, -999) << "the map has no event box 5: the hero is not placed";
   EXPECT_EQ(g_map.mapNumber, 2);
   EXPECT_EQ(g_map.objectCount, 0);
   EXPECT_EQ(g_map.mapActorCount, 1) << "a map without characters still has the hero";

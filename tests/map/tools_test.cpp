@@ -173,6 +173,13 @@ TEST_F(ToolTest, RenderMapWritesTheComposedView) {
   EXPECT_EQ(image.palette[3 * 200], 222) << "colours 128..255 from G.pal";
   EXPECT_EQ(image.palette[3 * 50 + 1], (3 * 50 + 1) & 0xFF) << "colours 0..127 from the map";
 
+  // --lines draws the blocking lines over the view.
+  root_.Write("DNT/m004.DT_", DontLineBytes({{{100, 200, 300, 200}}}));
+  ASSERT_EQ(Run(render + "100,900 --lines " + Path("lines.png")), 0) << stderr_;
+  ASSERT_TRUE(platform::ReadPng(Path("lines.png"), image, error)) << error;
+  EXPECT_EQ(at(150 - 60, 200 - 99), 239);
+  EXPECT_EQ(at(150 - 60, 201 - 99), map.Pixel(150, 201));
+
   EXPECT_EQ(Run(render + "1,2,3 " + Path("v.png")), 2);
   EXPECT_NE(stderr_.find("bad camera"), std::string::npos);
   EXPECT_EQ(Run(std::string(DATA_TOOL) + " render-map --data " + root_.Dir() + " 4 7 " + Path("v.png")), 1);
