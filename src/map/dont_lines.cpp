@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/bytes.h"
 #include "common/fatal.h"
 #include "common/files.h"
 #include "common/korean.h"
@@ -75,10 +76,6 @@ void MarkLine(const DontLine& line) {
   }
 }
 
-}  // namespace
-
-void ResetDontLines() { g_dontLines = {}; }
-
 void ReadDontLines(ByteReader& in) {
   for (int g = 0; g < kDontLineGroups; ++g) {
     const int16_t count = in.I16();
@@ -103,6 +100,10 @@ void ReadLinkedLines(ByteReader& in) {
     }
   }
 }
+
+}  // namespace
+
+void ResetDontLines() { g_dontLines = {}; }
 
 bool ReadDontLineFile(const char* mapFileName) {
   PathBuffer path;

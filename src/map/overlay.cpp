@@ -35,9 +35,9 @@ void DrawTilesOverFigure(int x, int y, FigureRect r) {
   const int footRow = y / kCellPixels;
   for (int row = std::max(r.top / kCellPixels, 0); row < rowEnd; ++row)
     for (int column = std::max(r.left / kCellPixels, 0); column < columnEnd; ++column) {
-      const MapCell& c = CellAt(column, row);
-      if (c.depthRow != 0 && c.depthRow >= footRow)
-        DrawTile(column * kCellPixels - v.cameraX, row * kCellPixels - v.cameraY, g_map.tiles[c.tile]);
+      const uint8_t* tile = OverlayTile(column, row);
+      if (tile && CellAt(column, row).depthRow >= footRow)
+        DrawTile(column * kCellPixels - v.cameraX, row * kCellPixels - v.cameraY, tile);
     }
 }
 

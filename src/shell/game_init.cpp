@@ -2,6 +2,7 @@
 // in the order the game depends on.
 #include "common/memory.h"
 #include "common/settings.h"
+#include "map/map.h"
 #include "script/runtime.h"
 #include "script/variables.h"
 #include "shell/game_state.h"
@@ -46,6 +47,7 @@ void GameShutdown() {
   ShutdownSpans();
   ReleaseDisplay();
   FreeChecked(g_backgroundImage);
+  ReleaseMap();
   FreeChecked(g_display.minimap);
   CloseKeyRecording();
 }
