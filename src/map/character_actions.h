@@ -8,7 +8,6 @@
 constexpr const char* kCharacterDataFile = "all.tx_";
 constexpr int kActionSlots = 45;
 constexpr int kSpecialSlots = 10;
-constexpr int kActionTableBytes = 4 * kActionSlots;  // 180
 
 // An action entry as the file stores it (4 bytes).
 struct StoredAction {

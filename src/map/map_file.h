@@ -7,9 +7,7 @@
 #include "map/map.h"
 
 constexpr size_t kMapHeaderSkip = 10;
-constexpr size_t kCellGridBytes = 4 * kMapCells;
-constexpr size_t kAfterCellsSkip = 802;
-constexpr size_t kTileSectionOffset = kMapHeaderSkip + 4 + kCellGridBytes + kAfterCellsSkip;  // 40,816
+constexpr size_t kAfterCellsSkip = 802;  // after the 10,000 cells: the tiles start at 40,816
 constexpr int kMapPaletteEntries = 128;
 
 // Reads a whole map file: geometry, cells, tiles into a new tile block, the
