@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "map/map.h"
 #include "platform/platform.h"
 #include "script/runtime.h"
+#include "script/variables.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -26,6 +28,7 @@ bool WriteStateDump(const std::string& file) {
   FILE* f = std::fopen(file.c_str(), "w");
   if (!f) return false;
   std::fprintf(f, "{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_shell.gameState, platform::FramesShown());
+  std::fprintf(f, "  \"map\": %d,\n  \"phase\": %d,\n", g_map.mapNumber, MapPhase(g_map.mapNumber));
   WriteVariables(f);
   std::fprintf(f, "}\n");
   return std::fclose(f) == 0;
