@@ -1,7 +1,9 @@
 #include "shell/dump_state.h"
 
+#include <cstdarg>
 #include <cstdio>
 
+#include "actors/actors.h"
 #include "map/map.h"
 #include "platform/platform.h"
 #include "script/runtime.h"
@@ -10,26 +12,73 @@
 
 namespace {
 
+struct StateDump {
+  std::string text;
+  bool taken = false;
+};
+StateDump g_dump;
+
+void Add(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void Add(std::string& out, const char* format, ...) {
+  char line[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  out += line;
+}
+
 // Every script variable that is not 0, by number.
-void WriteVariables(FILE* f) {
-  std::fprintf(f, "  \"vars\": {");
+void AddVariables(std::string& out) {
+  out += "  \"vars\": {";
   const char* separator = "";
   for (int n = 0; n < kVariableCount; ++n) {
     if (!g_script.variables[n]) continue;
-    std::fprintf(f, "%s\"%d\": %d", separator, n, g_script.variables[n]);
+    Add(out, "%s\"%d\": %d", separator, n, g_script.variables[n]);
     separator = ", ";
   }
-  std::fprintf(f, "}\n");
+  out += "}\n";
+}
+
+void AddHero(std::string& out) {
+  const Actor& h = PlayerActor();
+  Add(out, "  \"hero\": {\"x\": %d, \"y\": %d, \"dir\": %d, \"hp\": %d, \"hpMax\": %d, \"anim\": %d, \"mode\": %d},\n", h.x,
+      h.y, h.dir, h.hp, h.hpMax, h.anim, h.mode);
+}
+
+// The map actors and the passers-by on the map, by slot.
+void AddActors(std::string& out) {
+  out += "  \"actors\": [";
+  const char* separator = "";
+  for (int slot = 1; slot < ActorCount(); ++slot) {
+    const Actor& a = g_actors.actors[slot];
+    if (IsPasserSlot(slot) && a.hp <= kAbsent) continue;
+    Add(out, "%s\n    {\"slot\": %d, \"charId\": %d, \"x\": %d, \"y\": %d, \"hp\": %d, \"mode\": %d}", separator, slot,
+        a.charId, a.x, a.y, a.hp, a.mode);
+    separator = ",";
+  }
+  out += "],\n";
 }
 
 }  // namespace
 
+void TakeStateDump() {
+  if (g_dump.taken) return;
+  std::string& out = g_dump.text;
+  out.clear();
+  Add(out, "{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_shell.gameState, platform::FramesShown());
+  Add(out, "  \"map\": %d,\n  \"phase\": %d,\n", g_map.mapNumber, MapPhase(g_map.mapNumber));
+  AddHero(out);
+  AddActors(out);
+  AddVariables(out);
+  out += "}\n";
+  g_dump.taken = true;
+}
+
 bool WriteStateDump(const std::string& file) {
+  TakeStateDump();
   FILE* f = std::fopen(file.c_str(), "w");
   if (!f) return false;
-  std::fprintf(f, "{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_shell.gameState, platform::FramesShown());
-  std::fprintf(f, "  \"map\": %d,\n  \"phase\": %d,\n", g_map.mapNumber, MapPhase(g_map.mapNumber));
-  WriteVariables(f);
-  std::fprintf(f, "}\n");
-  return std::fclose(f) == 0;
+  const bool written = std::fwrite(g_dump.text.data(), 1, g_dump.text.size(), f) == g_dump.text.size();
+  return std::fclose(f) == 0 && written;
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
-// Writes the JSON summary of the game's state for tests and tools; false
-// when the file cannot be written.
+// Takes the JSON summary of the game's state for tests and tools, once: the
+// shutdown takes it before the map and the actors are released.
+void TakeStateDump();
+// Writes the summary taken (or takes it now); false when the file cannot
+// be written.
 bool WriteStateDump(const std::string& file);

@@ -1,5 +1,6 @@
 // The one-time start-up of the game and its orderly shutdown, step by step
 // in the order the game depends on.
+#include "actors/actors.h"
 #include "common/memory.h"
 #include "common/settings.h"
 #include "map/map.h"
@@ -7,6 +8,7 @@
 #include "script/variables.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
+#include "sprites/animation_sets.h"
 #include "sprites/spans.h"
 #include "sprites/system_sprites.h"
 #include "text/fonts.h"
@@ -32,22 +34,30 @@ int GameInit() {
   g_display.minimapY = 0;
   LoadStartupSprites();
   InitScriptRuntime();
+  PrepareDirectionLines();
   InitSpans();
   AllocChecked(g_backgroundImage, kBackgroundImageSize);
   LoadFonts("han.fnt", "eng.fnt");
   LoadPaletteFile("G.pal");
   SetPaletteRange(0, 255, g_palette.working);
   StartKeyRecording();
+  BuildSineTable();
+  AllocFrameArena();
+  ReadAnimationIndex();
+  OpenCharacterImages();
   StartScriptVariables(g_settings.values);
+  BuildLevelThresholds();
   return 1;
 }
 
 void GameShutdown() {
+  CloseCharacterImages();
   ReleaseScriptRuntime();
   ShutdownSpans();
   ReleaseDisplay();
   FreeChecked(g_backgroundImage);
   ReleaseMap();
   FreeChecked(g_display.minimap);
+  FreeFrameArena();
   CloseKeyRecording();
 }

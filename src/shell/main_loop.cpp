@@ -6,8 +6,10 @@
 #include "map/view.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
+#include "shell/dump_state.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
+#include "shell/play_frame.h"
 #include "shell/startup.h"
 #include "sprites/system_sprites.h"
 #include "ui/title.h"
@@ -19,6 +21,7 @@ ShellState g_shell;
 namespace {
 
 void ShutdownAll() {
+  TakeStateDump();
   GameShutdown();
   FreeSystemSprites();
 }
@@ -74,6 +77,9 @@ void Dispatch() {
       break;
     case kStateTitle:
       TitleState();
+      break;
+    case kStatePlay:
+      g_shell.gameState = PlayFrame();
       break;
     case kStateNewGame:
       NewGameStep();

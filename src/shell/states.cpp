@@ -1,11 +1,18 @@
 // The logo, new-game and game-over steps.
 #include <cstring>
 
+#include "actors/actors.h"
+#include "actors/battle.h"
+#include "actors/combat.h"
+#include "actors/hero.h"
 #include "common/settings.h"
 #include "common/timing.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
 #include "shell/game_state.h"
+#include "map/load_map.h"
+#include "map/map.h"
+#include "script/variables.h"
 #include "shell/input.h"
 #include "sprites/picture.h"
 #include "sprites/spans.h"
@@ -31,12 +38,34 @@ int32_t LogoStep() {
   return kStateTitle;
 }
 
+namespace {
+
+// The first map: in game-making mode the map of the settings, otherwise
+// map 1 in its first phase.
+void LoadFirstMap() {
+  if (g_settings.values.gameMakingMode) {
+    LoadMap(g_settings.values.mapNumber, 0);
+    return;
+  }
+  SetScriptVariable(101, 1);
+  LoadMap(1, 0);
+}
+
+}  // namespace
+
 void NewGameStep() {
   PollEditorKeys();
+  g_map.currentEventBox = -1;
   g_palette.greyscale = 0;
   g_shell.playStartMark = 0;
+  g_actors.progress = 1;
   g_shell.gameState = kStatePlay;
+  g_battle.active = 0;
   g_shell.newGame = 1;
+  g_actors.heroForm = 0;
+  g_combat.weaponKind = 0;
+  ResetHeroForNewGame();
+  LoadFirstMap();
   g_shell.totalPlayTime = 0;
   uint32_t now = platform::Ticks();
   g_shell.playStartMark = now;
@@ -44,6 +73,14 @@ void NewGameStep() {
 }
 
 int32_t GameOverStep() {
+  Actor& hero = PlayerActor();
+  hero.anim = hero.actions[kActHeavyBlow].anim;
+  hero.moveKind = hero.actions[kActHeavyBlow].moveKind;
+  hero.mode = kModeHold;
+  hero.firstFramePending = 1;
+  hero.animStarted = 1;
+  hero.frameTimer = 20;
+  hero.moveKind = 0;
   g_input.pressed[vk::kEscape] = 0;
   g_palette.greyscale = 0;
   LoadPicture("batang.pat");

@@ -8,7 +8,7 @@
 #include "video/display.h"
 
 // Until the title menu exists, the title shows its backdrop (loaded by the
-// logo step) and Enter or Escape leaves the game.
+// logo step): Enter starts a new game, Escape leaves the game.
 int32_t TitleScreen() {
   ClearKeyPresses();
   for (;;) {
@@ -16,8 +16,9 @@ int32_t TitleScreen() {
     uint32_t t0 = platform::Ticks();
     PollKeyEdges();
     if (g_input.pressed[vk::kReturn] || g_input.pressed[vk::kEscape]) {
+      const int32_t next = g_input.pressed[vk::kReturn] ? kStateNewGame : kStateQuit;
       ClearKeyPresses();
-      return kStateQuit;
+      return next;
     }
     SetBackground(g_backgroundImage, 0);
     ComposeFrame();

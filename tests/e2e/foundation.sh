@@ -10,11 +10,11 @@ grep -q '"frames": 200' "$work/state.json" || fail "dump: $(cat "$work/state.jso
 cmp -s "$work/fade.png" "$work/title.png" && fail "the logo and the title look the same"
 
 # Two runs with the same input give the same pictures.
-printf '# leave the title\n160 press RETURN\n' >"$work/keys.txt"
+printf '# leave the title\n160 press ESCAPE\n' >"$work/keys.txt"
 expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames 400 \
   --shot 150:"$work/again.png" --dump-state "$work/state2.json"
 cmp -s "$work/title.png" "$work/again.png" || fail "runs are not repeatable"
-grep -q '"frames": 16[0-9]' "$work/state2.json" || fail "Enter did not leave the title: $(cat "$work/state2.json")"
+grep -q '"frames": 16[0-9]' "$work/state2.json" || fail "Escape did not leave the title: $(cat "$work/state2.json")"
 
 # Bad command lines.
 expect_status 2 "$game" --headless --bogus

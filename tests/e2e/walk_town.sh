@@ -1,0 +1,74 @@
+# The hero walks the demo town: Enter on the title starts a new game at the
+# town's entry, the arrows walk him in eight directions (diagonals on their
+# 5:3 slope), he turns in place one step at a time, and the well and the
+# townspeople stop him.
+. "$(dirname "$0")/lib.sh"
+game="$bin/dalmuri"
+
+# play FRAMES KEY-LINES...: a new game started at frame 160, then the keys;
+# the state at the end is in $work/s.json.
+play() {
+  local frames=$1
+  shift
+  { echo "160 press RETURN"; printf '%s\n' "$@"; } >"$work/keys.txt"
+  expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames "$frames" \
+    --dump-state "$work/s.json"
+}
+# hero FIELD: a number of the hero's record in the last state.
+hero() { sed -n 's/.*"hero": {\(.*\)}.*/\1/p' "$work/s.json" | tr ',' '\n' | sed -n "s/.*\"$1\": *\(-\?[0-9]*\).*/\1/p"; }
+# nearest: the distance from the hero to the nearest other figure, in whole pixels.
+nearest() {
+  local hx hy
+  hx=$(hero x) hy=$(hero y)
+  sed -n 's/.*"x": \(-\?[0-9]*\), "y": \(-\?[0-9]*\), "hp": \([0-9]*\).*/\1 \2 \3/p' "$work/s.json" |
+    awk -v hx="$hx" -v hy="$hy" 'NR > 0 && $3 > 0 { d = sqrt(($1-hx)^2 + ($2-hy)^2); if (m == "" || d < m) m = d } END { print int(m) }'
+}
+
+# A new game: the hero at the town's entry, the townspeople standing about.
+play 200
+grep -q '"gameState": 20' "$work/s.json" || fail "no game: $(cat "$work/s.json")"
+x0=$(hero x) y0=$(hero y)
+[ "$(hero hp)" = 140 ] && [ "$(hero mode)" = -1 ] || fail "hero: $(cat "$work/s.json")"
+[ "$(grep -c '"charId"' "$work/s.json")" -ge 5 ] || fail "too few townspeople: $(cat "$work/s.json")"
+grep -q '"charId": 129' "$work/s.json" || fail "no passer-by figure on the map"
+
+# Right: straight along the row, about six pixels a frame.
+play 215 "170 down RIGHT"
+[ "$(hero dir)" = 7 ] || fail "walking right faces $(hero dir)"
+dx=$(($(hero x) - x0)) dy=$(($(hero y) - y0))
+[ "$dx" -ge 150 ] && [ "$dy" -ge -1 ] && [ "$dy" -le 1 ] || fail "walking right moved $dx, $dy"
+
+# Up and right together: the diagonal rises 3 pixels for every 5 across.
+play 215 "170 down UP" "170 down RIGHT"
+[ "$(hero dir)" = 6 ] || fail "up-right faces $(hero dir)"
+dx=$(($(hero x) - x0)) dy=$((y0 - $(hero y)))
+[ "$dx" -ge 100 ] && [ $((3 * dx - 5 * dy)) -ge -8 ] && [ $((3 * dx - 5 * dy)) -le 8 ] || fail "diagonal moved $dx, -$dy"
+
+# Turning round: one step every two frames, clockwise past the front, in place.
+last=0
+for f in 172 174 176 178 180; do
+  play "$f" "170 down LEFT"
+  d=$(hero dir)
+  [ $(((d - last + 8) % 8)) -le 1 ] || fail "at frame $f the turn jumped from $last to $d"
+  last=$d
+  [ "$d" = 3 ] || [ "$(hero x)" = "$x0" ] || fail "the hero moved while turning"
+done
+[ "$last" = 3 ] || fail "the turn to the left ended at $last"
+
+# Up: the well in front of the entry stops him; he stays put however long he walks.
+play 230 "170 down UP"
+y1=$(hero y)
+play 300 "170 down UP"
+[ "$(hero y)" = "$y1" ] && [ "$y1" -lt "$y0" ] || fail "walking into the well: $y0 -> $y1 -> $(hero y)"
+
+# Up and left: a townsperson stands in the way; the hero stops short of him.
+play 240 "170 down UP" "170 down LEFT"
+near=$(nearest)
+[ "$near" -ge 19 ] && [ "$near" -le 26 ] || fail "stopped $near pixels from the nearest figure"
+
+# The same keys give the same frames.
+play 230 "170 down RIGHT"
+expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames 230 --shot 225:"$work/a.png"
+expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames 230 --shot 225:"$work/b.png"
+cmp -s "$work/a.png" "$work/b.png" || fail "two runs with the same keys differ"
+echo "e2e walk town: ok"
