@@ -15,7 +15,7 @@
 namespace {
 
 struct GeneratedName {
-  char text[24];
+  char text[32];  // room for any two 32-bit numbers
 };
 
 GeneratedName CaseLabel(int32_t n, int32_t i) {
