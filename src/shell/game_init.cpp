@@ -4,6 +4,7 @@
 #include "common/memory.h"
 #include "common/settings.h"
 #include "map/map.h"
+#include "script/commands.h"
 #include "script/runtime.h"
 #include "script/variables.h"
 #include "shell/game_state.h"
@@ -34,6 +35,7 @@ int GameInit() {
   g_display.minimapY = 0;
   LoadStartupSprites();
   InitScriptRuntime();
+  RegisterScriptCommands();
   PrepareDirectionLines();
   InitSpans();
   AllocChecked(g_backgroundImage, kBackgroundImageSize);

@@ -16,7 +16,9 @@
 #include "map/view.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
+#include "script/passers.h"
 #include "script/runtime.h"
+#include "script/walking.h"
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "text/dialogue.h"
@@ -81,6 +83,7 @@ int32_t PlayFrame() {
   refreshScreenFlags();
   if (g_script.stopFlag) return Tail(kStatePlay);
   buildOccupancyGrid();
+  SpawnPasserSometimes();
   const uint32_t t0 = platform::Ticks();
   PollPlayKeys();
   if (g_script.variables[1] == kDefeated) {
@@ -91,6 +94,8 @@ int32_t PlayFrame() {
   if (g_shell.gameState == kStateGameOver) return kStateTitle;
   int32_t result = g_shell.gameState;
   controlHero();
+  StepMapActorWalks();
+  WalkPassers();
   UpdateCamera();
   DrawWorld();
   DrawOverWorldAndCompose();
@@ -107,7 +112,11 @@ int32_t PlayFrame() {
 void ScriptWaitFrame() {
   const uint32_t t0 = platform::Ticks();
   refreshScreenFlags();
+  SpawnPasserSometimes();
   PollPlayKeys();
+  StepHeroScriptWalk();
+  StepMapActorWalks();
+  WalkPassers();
   updateActors();
   StepMapObjects();
   UpdateCamera();
