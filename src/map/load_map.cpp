@@ -5,11 +5,11 @@
 #include "map/actor_steps.h"
 #include "map/bundle.h"
 #include "map/dont_lines.h"
+#include "map/events.h"
 #include "map/map.h"
 #include "map/map_file.h"
 #include "map/map_objects.h"
 #include "map/view.h"
-#include "script/interpreter.h"
 #include "script/variables.h"
 #include "sprites/spans.h"
 #include "text/requests.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kFirstLocalVariable = 301;
 constexpr int kLastLocalVariable = 399;
-constexpr int kMapStartSlot = 2;
 
 void ResetForLoad() {
   g_display.outputSuspended = 0;
@@ -89,7 +88,7 @@ void LoadMap(int map, int entry) {
   FollowActor(kHeroSlot);
   g_display.minimapX = static_cast<int16_t>(g_view.cameraX / 6);
   g_display.minimapY = static_cast<int16_t>(g_view.cameraY / 6);
-  if (!m.loadingMarker) RunScript(kMapStartSlot);
+  RunMapStart();
   EndActorTurns();
   PrepareFirstPicture();
   BuildDontLineGrid();

@@ -11,6 +11,7 @@
 #include "common/settings.h"
 #include "map/actor_steps.h"
 #include "map/draw_world.h"
+#include "map/events.h"
 #include "map/map.h"
 #include "map/map_objects.h"
 #include "map/view.h"
@@ -81,6 +82,7 @@ int Toward(int from, int to, int step) { return to > from ? step : to < from ? -
 int32_t PlayFrame() {
   g_textRequests.count = 0;
   refreshScreenFlags();
+  RunMapEvents();
   if (g_script.stopFlag) return Tail(kStatePlay);
   buildOccupancyGrid();
   SpawnPasserSometimes();
