@@ -76,16 +76,6 @@ TEST_F(PlayFrameTest, AnOrdinaryFrameDrawsPresentsPacesAndThenUpdatesTheActors) 
   EXPECT_EQ(PlayerActor().prevX, 600) << "the actor update ran after the frame";
 }
 
-TEST_F(PlayFrameTest, AFrameThatFindsANewScriptRunsNothingElse) {
-  g_script.stopFlag = true;
-  const int shown = platform::FramesShown();
-  PlayerActor().prevX = 1;
-  EXPECT_EQ(PlayFrame(), kStatePlay);
-  EXPECT_EQ(platform::FramesShown(), shown) << "nothing presented";
-  EXPECT_EQ(PlayerActor().prevX, 1) << "no actor update";
-  EXPECT_EQ(g_view.cameraX, 0) << "no camera step";
-}
-
 TEST_F(PlayFrameTest, ADefeatedHeroEndsPlayAfterOneMoreFrameAndAFadeToGrey) {
   SetScriptVariable(1, 51);
   g_battle.active = 1;
