@@ -12,6 +12,7 @@
 #include "shell/game_state.h"
 #include "map/load_map.h"
 #include "map/map.h"
+#include "script/runtime.h"
 #include "script/variables.h"
 #include "shell/input.h"
 #include "sprites/picture.h"
@@ -66,6 +67,7 @@ void NewGameStep() {
   g_combat.weaponKind = 0;
   ResetHeroForNewGame();
   LoadFirstMap();
+  g_script.stopFlag = true;  // the first frame shows the map in and runs its arrival block
   g_shell.totalPlayTime = 0;
   uint32_t now = platform::Ticks();
   g_shell.playStartMark = now;

@@ -5,12 +5,15 @@
 . "$(dirname "$0")/lib.sh"
 game="$bin/dalmuri"
 
-# play FRAMES KEY-LINES...: a new game started at frame 160, then the keys;
-# the state at the end is in $work/s.json.
+# Enter starts a new game; Space closes the two lines of the homecoming
+# scene; from frame $s on the hero is the player's.
+s=750
+# play FRAMES KEY-LINES...: the new game, then the keys; the state at the
+# end is in $work/s.json.
 play() {
   local frames=$1
   shift
-  { echo "160 press RETURN"; printf '%s\n' "$@"; } >"$work/keys.txt"
+  { printf '%s\n' "160 press RETURN" "470 press SPACE" "700 press SPACE"; printf '%s\n' "$@"; } >"$work/keys.txt"
   expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames "$frames" \
     --dump-state "$work/s.json"
 }
@@ -25,7 +28,7 @@ nearest() {
 }
 
 # A new game: the hero at the town's entry, the townspeople standing about.
-play 200
+play $s
 grep -q '"gameState": 20' "$work/s.json" || fail "no game: $(cat "$work/s.json")"
 x0=$(hero x) y0=$(hero y)
 [ "$(hero hp)" = 140 ] && [ "$(hero mode)" = -1 ] || fail "hero: $(cat "$work/s.json")"
@@ -33,42 +36,42 @@ x0=$(hero x) y0=$(hero y)
 grep -q '"charId": 129' "$work/s.json" || fail "no passer-by figure on the map"
 
 # Right: straight along the row, about six pixels a frame.
-play 215 "170 down RIGHT"
+play $((s + 45)) "$s down RIGHT"
 [ "$(hero dir)" = 7 ] || fail "walking right faces $(hero dir)"
 dx=$(($(hero x) - x0)) dy=$(($(hero y) - y0))
 [ "$dx" -ge 150 ] && [ "$dy" -ge -1 ] && [ "$dy" -le 1 ] || fail "walking right moved $dx, $dy"
 
 # Up and right together: the diagonal rises 3 pixels for every 5 across.
-play 215 "170 down UP" "170 down RIGHT"
+play $((s + 45)) "$s down UP" "$s down RIGHT"
 [ "$(hero dir)" = 6 ] || fail "up-right faces $(hero dir)"
 dx=$(($(hero x) - x0)) dy=$((y0 - $(hero y)))
 [ "$dx" -ge 100 ] && [ $((3 * dx - 5 * dy)) -ge -8 ] && [ $((3 * dx - 5 * dy)) -le 8 ] || fail "diagonal moved $dx, -$dy"
 
 # Turning round: one step every two frames, clockwise past the front, in place.
 last=0
-for f in 172 174 176 178 180; do
-  play "$f" "170 down LEFT"
+for f in 2 4 6 8 10; do
+  play $((s + f)) "$s down LEFT"
   d=$(hero dir)
-  [ $(((d - last + 8) % 8)) -le 1 ] || fail "at frame $f the turn jumped from $last to $d"
+  [ $(((d - last + 8) % 8)) -le 1 ] || fail "$f frames in, the turn jumped from $last to $d"
   last=$d
   [ "$d" = 3 ] || [ "$(hero x)" = "$x0" ] || fail "the hero moved while turning"
 done
 [ "$last" = 3 ] || fail "the turn to the left ended at $last"
 
 # Up: the well in front of the entry stops him; he stays put however long he walks.
-play 230 "170 down UP"
+play $((s + 60)) "$s down UP"
 y1=$(hero y)
-play 300 "170 down UP"
+play $((s + 130)) "$s down UP"
 [ "$(hero y)" = "$y1" ] && [ "$y1" -lt "$y0" ] || fail "walking into the well: $y0 -> $y1 -> $(hero y)"
 
 # Up and left: a townsperson stands in the way; the hero stops short of him.
-play 240 "170 down UP" "170 down LEFT"
+play $((s + 70)) "$s down UP" "$s down LEFT"
 near=$(nearest)
 [ "$near" -ge 19 ] && [ "$near" -le 26 ] || fail "stopped $near pixels from the nearest figure"
 
 # The same keys give the same frames.
-play 230 "170 down RIGHT"
-expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames 230 --shot 225:"$work/a.png"
-expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames 230 --shot 225:"$work/b.png"
+play $((s + 60)) "$s down RIGHT"
+expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames $((s + 60)) --shot $((s + 55)):"$work/a.png"
+expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames $((s + 60)) --shot $((s + 55)):"$work/b.png"
 cmp -s "$work/a.png" "$work/b.png" || fail "two runs with the same keys differ"
 echo "e2e walk town: ok"
