@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "map/map.h"
+#include "script/compile_driver.h"
 #include "script/image.h"
 
 namespace {
@@ -36,11 +37,12 @@ void ReadBundleSections(ByteReader& in) {
   for (int i = 0; i < m.eventCount; ++i) m.events[i] = ReadEventBox(in);
 }
 
-void LoadBundle(int map, int phase) {
+void LoadBundle(int map, int phase, MapScript script) {
   PathBuffer path;
   LocalPathF(path, ".\\ALL\\", "\\BN%03d%03d.All", map, phase);
   std::vector<uint8_t> bytes = ReadWholeChecked(path);
   ByteReader in(bytes, path);
   ReadBundleSections(in);
-  LoadScriptSection(in);
+  if (script == MapScript::FromBundle) LoadScriptSection(in);
+  else LoadScriptFile(map);
 }

@@ -25,7 +25,9 @@ void ResetForLoad() {
   g_display.outputSuspended = 0;
   ResetActorsForMapLoad();
   g_textRequests.message.timer = -1;
-  for (int v = kFirstLocalVariable; v <= kLastLocalVariable; ++v) SetScriptVariable(v, 0);
+  // The variables as the map is entered: what the game maker's script
+  // reload goes back to.
+  ClearVariablesAndSnapshot(kFirstLocalVariable, kLastLocalVariable);
   g_map.currentEventBox = -1;
   g_palette.fadeMode = kFadeModeNormal;
 }
@@ -42,8 +44,7 @@ void PlaceHeroAtEntry(int entry) {
   PlaceHero(g_map.events[entry].enterX, g_map.events[entry].enterY);
 }
 
-// Composed twice around an empty presented frame; then black and white are
-// moved off entries 0 and 255, which the fade-in changes.
+// Composed twice around an empty presented frame, ready for the fade-in.
 void PrepareFirstPicture() {
   SetBackgroundAtCamera();
   ComposeFrame();
@@ -51,26 +52,18 @@ void PrepareFirstPicture() {
   PresentFrame();
   SetBackgroundAtCamera();
   ComposeFrame();
-  uint8_t* pixels = AccessFrameBuffer();
-  const FrameBuffer& f = g_display.frame;
-  for (int row = 0; row < kScreenHeight; ++row) {
-    uint8_t* p = pixels + f.rowOffset[row];
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (p[x] == 0) p[x] = 254;
-      else if (p[x] == 255) p[x] = 240;
-    }
-  }
+  MoveOffFadeEntries();
 }
 
 }  // namespace
 
-void LoadMap(int map, int entry) {
+void LoadMap(int map, int entry, MapScript script) {
   MapState& m = g_map;
   ResetForLoad();
   m.mapNumber = map;
   m.entry = entry;
   std::snprintf(m.mapFileName, sizeof m.mapFileName, "m%03d.map", map);
-  LoadBundle(map, MapPhase(map));
+  LoadBundle(map, MapPhase(map), script);
   m.mapActorCount = m.characterCount + 1;
   m.passerSlotCount = m.passers == 1 ? kPasserSlots : 0;
   LoadMapFile(m.mapFileName);

@@ -2,8 +2,9 @@
 // Loading a map: the bundle of its current phase, the map file, the
 // collision lines, the actors and objects, the hero at his entry, the
 // map-start script block and the first picture.
+#include "map/bundle.h"
 
 // Loads map `map` in its current phase. `entry` names the event box whose
 // enter point receives the hero; from 999 on (or for a box the map does not
 // have) the hero stays where the load put him, at (-999, -999).
-void LoadMap(int map, int entry);
+void LoadMap(int map, int entry, MapScript script = MapScript::FromBundle);

@@ -74,9 +74,8 @@ class Headless final : public Backend {
   void ShowCursor(bool) override {}
   int DesktopColourBits() override { return 32; }
 
-  bool MessageBox(const char* title, const char* text, Buttons, Icon) override {
-    std::fprintf(stderr, "[%s] %s\n", title, text);
-    return true;
+  bool MessageBox(const char* title, const char* text, Buttons buttons, Icon) override {
+    return PrintMessageBox(title, text, buttons);
   }
 
  private:

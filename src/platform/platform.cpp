@@ -200,8 +200,12 @@ int DesktopColourBits() { return S().backend ? S().backend->DesktopColourBits() 
 
 bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons buttons, Icon icon) {
   if (S().backend) return S().backend->MessageBox(titleUtf8, textUtf8, buttons, icon);
+  return PrintMessageBox(titleUtf8, textUtf8, buttons);
+}
+
+bool PrintMessageBox(const char* titleUtf8, const char* textUtf8, Buttons buttons) {
   std::fprintf(stderr, "[%s] %s\n", titleUtf8, textUtf8);
-  return true;
+  return buttons == Buttons::Ok;
 }
 
 int FramesShown() { return S().framesShown; }

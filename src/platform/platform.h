@@ -105,6 +105,9 @@ void SetFullScreen(bool on);
 void ShowCursor(bool on);
 int DesktopColourBits();
 bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons, Icon);
+// A box with nobody to read it: printed to stderr as "[Title] text". OK is
+// answered, and a question No (nobody is there to mend a file and try again).
+bool PrintMessageBox(const char* titleUtf8, const char* textUtf8, Buttons);
 
 // Frames shown so far (presents and immediate palette changes).
 int FramesShown();

@@ -29,6 +29,9 @@ struct ShellState {
   uint32_t playStartMark = 0;
   uint32_t lastSaveTime = 0;
   uint8_t newGame = 0;
+  // Game-making mode: F5 in play asks for the script to be reloaded; the
+  // main loop does it between frames, never inside a running script.
+  uint8_t reloadScriptRequested = 0;
   // Key recording: -1 keeps the mode of "KeySave.txt" (front end on) or
   // forces live input (shipped start-up); 1 or 2 set by --replay / --record.
   int keyModeOverride = -1;

@@ -10,6 +10,7 @@
 #include "shell/game_state.h"
 #include "shell/input.h"
 #include "shell/play_frame.h"
+#include "shell/reload_script.h"
 #include "shell/startup.h"
 #include "sprites/system_sprites.h"
 #include "ui/title.h"
@@ -79,6 +80,10 @@ void Dispatch() {
       TitleState();
       break;
     case kStatePlay:
+      if (g_shell.reloadScriptRequested) {
+        g_shell.reloadScriptRequested = 0;
+        ReloadScript();
+      }
       g_shell.gameState = PlayFrame();
       break;
     case kStateNewGame:

@@ -40,19 +40,6 @@ void DrawOverWorldAndCompose() {
   FlushTextRequests();
 }
 
-// A frame prepared for a fade is not shown: black and white move to the
-// entries the fade leaves alone.
-void PrepareFadeFrame() {
-  uint8_t* pixels = AccessFrameBuffer();
-  for (int row = 0; row < kScreenHeight; ++row) {
-    uint8_t* p = pixels + g_display.frame.rowOffset[row];
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (p[x] == 0) p[x] = 254;
-      else if (p[x] == 255) p[x] = 240;
-    }
-  }
-}
-
 void ClosePlay() {
   g_palette.fadeMode = kFadeModePreparing;
   ScriptWaitFrame();
@@ -124,7 +111,8 @@ void ScriptWaitFrame() {
   UpdateCamera();
   DrawWorld();
   DrawOverWorldAndCompose();
-  if (g_palette.fadeMode == kFadeModePreparing) PrepareFadeFrame();
+  // A frame prepared for a fade is not shown.
+  if (g_palette.fadeMode == kFadeModePreparing) MoveOffFadeEntries();
   else PresentFrame();
   PaceFrame(t0);
   ScrollMinimap();

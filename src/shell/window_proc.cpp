@@ -39,6 +39,9 @@ void WindowProc(const platform::Message& m) {
       platform::DestroyWindow();
       break;
     case K::KeyDown:
+      if (m.param == vk::kF5 && g_settings.values.gameMakingMode && g_shell.gameState == kStatePlay)
+        g_shell.reloadScriptRequested = 1;
+      [[fallthrough]];
     case K::KeyUp:
       // Only the opening movie can be skipped.
       if (g_shell.moviePlaying && g_shell.movieNumber == 0 && platform::AsyncKeyState(vk::kEscape)) EndMovie();

@@ -72,6 +72,18 @@ void ClearFrame() {
   for (int r = 0; r < kScreenHeight; ++r) std::memset(pixels + f.rowOffset[r], 0, f.rowLength);
 }
 
+void MoveOffFadeEntries() {
+  uint8_t* pixels = AccessFrameBuffer();
+  const FrameBuffer& f = g_display.frame;
+  for (int r = 0; r < kScreenHeight; ++r) {
+    uint8_t* p = pixels + f.rowOffset[r];
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (p[x] == 0) p[x] = 254;
+      else if (p[x] == 255) p[x] = 240;
+    }
+  }
+}
+
 void ComposeFrame() {
   if (g_display.outputSuspended) return;
   uint8_t* pixels = AccessFrameBuffer();

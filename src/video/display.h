@@ -40,6 +40,9 @@ void ReleaseDisplay();
 
 uint8_t* AccessFrameBuffer();
 void ClearFrame();
+// Readies a composed frame for a fade: black and white move off entries 0
+// and 255 (to 254 and 240), which the fades leave alone.
+void MoveOffFadeEntries();
 void ComposeFrame();
 void PresentFrame();
 void BlitWindow();

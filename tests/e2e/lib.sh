@@ -12,4 +12,8 @@ expect_status() {
   set +e; "$@" >"$work/out" 2>"$work/err"; local got=$?; set -e
   [ "$got" -eq "$want" ] || { cat "$work/err" >&2; fail "'$*' exited $got, expected $want"; }
 }
+# field NAME KEY: a top-level number of the dump $work/NAME.json; var NAME N:
+# script variable N there (empty when it is 0).
+field() { sed -n "s/^  \"$2\": \(-\?[0-9]*\),\$/\1/p" "$work/$1.json"; }
+var() { sed -n "s/.*\"vars\": {.*\"$2\": \(-\?[0-9]*\).*/\1/p" "$work/$1.json"; }
 expect_err() { grep -qF -- "$1" "$work/err" || { cat "$work/err" >&2; fail "stderr lacks '$1'"; }; }

@@ -48,10 +48,8 @@ play() {
   expect_status 0 "$game" --headless --data "$work/demo" --input "$work/$name.keys" --frames "$frames" \
     "${shots[@]}" --dump-state "$work/$name.json"
 }
-# field NAME KEY: a top-level number of the dump; hero NAME KEY: one of the hero's.
-field() { sed -n "s/^  \"$2\": \(-\?[0-9]*\),\$/\1/p" "$work/$1.json"; }
+# hero NAME KEY: a number of the hero's record in the dump $work/NAME.json.
 hero() { sed -n 's/.*"hero": {\(.*\)}.*/\1/p' "$work/$1.json" | tr ',' '\n' | sed -n "s/.*\"$2\": *\(-\?[0-9]*\).*/\1/p"; }
-var() { sed -n "s/.*\"vars\": {.*\"$2\": \(-\?[0-9]*\).*/\1/p" "$work/$1.json"; }
 # expect NAME MAP PHASE VAR=VALUE...: the map, its phase now and script
 # variables (a missing one is 0).
 expect() {

@@ -107,6 +107,11 @@ TEST_F(LoadMapTest, ALoadResetsTheMapsStateAndRunsTheMapStartBlockLast) {
   EXPECT_EQ(GetScriptVariable(300), 11) << "only 301..399 belong to the map";
   EXPECT_EQ(GetScriptVariable(400), 14);
   EXPECT_EQ(GetScriptVariable(350), 7) << "slot 2 ran after the clearing";
+  SetScriptVariable(300, 99);
+  RestoreVariableSnapshot();
+  EXPECT_EQ(GetScriptVariable(300), 11) << "the snapshot holds the variables the map was entered with";
+  EXPECT_EQ(GetScriptVariable(301), 0);
+  EXPECT_EQ(GetScriptVariable(350), 0) << "taken before the map-start block";
   EXPECT_EQ(g_display.outputSuspended, 0);
   EXPECT_EQ(g_textRequests.message.timer, -1);
   EXPECT_EQ(g_palette.fadeMode, kFadeModeNormal);
