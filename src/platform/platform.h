@@ -109,6 +109,11 @@ bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons, Icon);
 // answered, and a question No (nobody is there to mend a file and try again).
 bool PrintMessageBox(const char* titleUtf8, const char* textUtf8, Buttons);
 
+// Starts a text editor on a file (a real path) and leaves it running: the
+// desktop's program for the file, or with `ownEditor` the program named by
+// $VISUAL when it is set. False when the program could not be started.
+bool OpenInTextEditor(const std::string& file, bool ownEditor);
+
 // Frames shown so far (presents and immediate palette changes).
 int FramesShown();
 // Test harness: a quit message once `quitAfterFrames` frames have been shown

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/korean.h"
 #include "common/paths.h"
@@ -46,14 +47,16 @@ bool AskYesNo(const char* titleUtf8, const std::string& cp949Text) {
                               platform::Icon::Information);
 }
 
-// Opening the file in a text editor on "yes" needs a program launcher that
-// the platform layer does not offer yet; the answer is not used.
+// "Yes" opens the file that holds the error (the script or a file it
+// includes) in the text editor of the ScriptEditor setting.
 void ShowCompileError(const std::string& sourcePath) {
   const CompileErrorRecord& e = g_compiler.error;
   RemoveCompiledFile(sourcePath);
   std::string text = std::string(CompileErrorMessage(e.number)) + ": " + std::to_string(e.line) + " line: '" +
                      e.token + "'\n\n ' " + ShownName(e.file) + K(" '를 열까요?");
-  AskYesNo("Script Compile Error", text);
+  if (AskYesNo("Script Compile Error", text) &&
+      !platform::OpenInTextEditor(ResolvePath(e.file.c_str()), g_settings.values.scriptEditor == 1))
+    InfoBox("'%s': no text editor could be started", e.file.c_str());
 }
 
 }  // namespace

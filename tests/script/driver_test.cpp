@@ -45,20 +45,26 @@ const char* kGood = "@m\nx = 3\nend\n@n Mark(2) end\n";
 TEST_F(DriverTest, ErrorBoxNamesMessageLineTokenAndFileAndGivingUpReturnsNothing) {
   Write("Bn001000.z", kBroken);
   Write("Bn001000.zsc", "stale");
-  answers = {true, false};  // open the source: yes; compile again: no
+  // Open the source: yes, with an editor that cannot be started; compile again: no.
+  g_settings.values.scriptEditor = 1;
+  setenv("VISUAL", (root_ / "no-such-editor").c_str(), 1);
+  answers = {true, true, false};
   g_script.stopFlag = false;
   EXPECT_FALSE(CompileScript(".\\SCRIPT\\Bn001000.z"));
-  ASSERT_EQ(boxes.size(), 2u);
+  unsetenv("VISUAL");
+  ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].title, "Script Compile Error");
   EXPECT_EQ(boxes[0].text, "Systax error: 1 line: '+'\n\n ' BN001000.Z '를 열까요?");
-  EXPECT_EQ(boxes[1].title, "확인");
-  EXPECT_EQ(boxes[1].text, "'BN001000.Z'를 다시 로드 합니다.");
+  EXPECT_EQ(boxes[1].text, "'.\\SCRIPT\\Bn001000.z': no text editor could be started");
+  EXPECT_EQ(boxes[2].title, "확인");
+  EXPECT_EQ(boxes[2].text, "'BN001000.Z'를 다시 로드 합니다.");
   EXPECT_FALSE(Exists("Bn001000.zsc"));  // the stale compiled file is gone
   EXPECT_FALSE(g_script.stopFlag);
 }
 
 TEST_F(DriverTest, CompilingAgainReadsTheCorrectedSource) {
   Write("Bn001000.z", kBroken);
+  answers = {false, true};  // open the source: no; compile again: yes
   onBox = [this](const RecordedBox& box) {
     if (box.title == "확인") Write("Bn001000.z", kGood);
   };

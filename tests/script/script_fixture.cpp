@@ -48,11 +48,11 @@ std::vector<uint8_t> CompiledCode() { return {g_compiler.code, g_compiler.code +
 
 std::vector<int32_t> CompiledEntries() { return {g_compiler.entries, g_compiler.entries + g_compiler.entryCount}; }
 
-bool RecordingBackend::MessageBox(const char* title, const char* text, platform::Buttons, platform::Icon) {
+bool RecordingBackend::MessageBox(const char* title, const char* text, platform::Buttons buttons, platform::Icon) {
   RecordedBox box{title, text};
   if (boxes) boxes->push_back(box);
   if (onBox && *onBox) (*onBox)(box);
-  if (!answers || answers->empty()) return true;
+  if (!answers || answers->empty()) return buttons == platform::Buttons::Ok;
   bool answer = answers->front();
   answers->pop_front();
   return answer;

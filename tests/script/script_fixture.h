@@ -37,8 +37,8 @@ struct RecordedBox {
   std::string text;
 };
 
-// A backend whose boxes are recorded and answered from a list (yes when the
-// list is empty); `onBox` runs before the answer.
+// A backend whose boxes are recorded and answered from a list (when the list
+// is empty, as a headless run answers); `onBox` runs before the answer.
 class RecordingBackend : public platform::Backend {
  public:
   std::vector<RecordedBox>* boxes = nullptr;
