@@ -20,15 +20,7 @@ void ResetCombat() { g_combat = CombatState{}; }
 void PrepareDirectionLines() {
   // Far ends for directions 0, 5, 6 and 7, from (2000, 2000): diagonals run 5:3.
   static constexpr int kEnds[4][2] = {{4000, 3200}, {2000, 0}, {4000, 800}, {4000, 2000}};
-  for (int i = 0; i < 4; ++i) {
-    DontLine& line = g_actors.directionLines[i];
-    line = {};
-    line.x1 = 2000;
-    line.y1 = 2000;
-    line.x2 = static_cast<int16_t>(kEnds[i][0]);
-    line.y2 = static_cast<int16_t>(kEnds[i][1]);
-    line.terms = MakeLineTerms(line.x1, line.y1, line.x2, line.y2);
-  }
+  for (int i = 0; i < 4; ++i) g_actors.directionLines[i] = MakeDontLine(2000, 2000, kEnds[i][0], kEnds[i][1]);
 }
 
 void BuildSineTable() {

@@ -38,6 +38,17 @@ struct DontLine {
   int16_t spare10, spare12;
   LineTerms terms;
 };
+
+// A closed line from (x1, y1) to (x2, y2) with its terms.
+inline DontLine MakeDontLine(int x1, int y1, int x2, int y2) {
+  DontLine line{};
+  line.x1 = static_cast<int16_t>(x1);
+  line.y1 = static_cast<int16_t>(y1);
+  line.x2 = static_cast<int16_t>(x2);
+  line.y2 = static_cast<int16_t>(y2);
+  line.terms = MakeLineTerms(x1, y1, x2, y2);
+  return line;
+}
 static_assert(sizeof(DontLine) == 24 && offsetof(DontLine, terms) == 14);
 
 // A way-finding line (52 bytes): its end points (stored x1, x2, y1, y2), the

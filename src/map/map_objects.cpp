@@ -24,14 +24,9 @@ void BuildBaseLine(int i, int width, int height) {
   const MapObject& o = g_map.objects[i];
   const int left = o.x - width / 2, right = left + width, bottom = o.y - (height - 2) + height;
   const int rise = ((right - left) / 5) * 3;
-  DontLine& line = g_dontLines.objectLines[i];
-  line = {};
-  line.x1 = static_cast<int16_t>(left);
-  line.x2 = static_cast<int16_t>(right);
-  line.y1 = line.y2 = static_cast<int16_t>(bottom);
-  if (g_map.objectPlacements[i].shape == kShapeRisingRight) line.y2 = static_cast<int16_t>(bottom - rise);
-  if (g_map.objectPlacements[i].shape == kShapeRisingLeft) line.y1 = static_cast<int16_t>(bottom - rise);
-  line.terms = MakeLineTerms(line.x1, line.y1, line.x2, line.y2);
+  const int shape = g_map.objectPlacements[i].shape;
+  g_dontLines.objectLines[i] = MakeDontLine(left, shape == kShapeRisingLeft ? bottom - rise : bottom, right,
+                                            shape == kShapeRisingRight ? bottom - rise : bottom);
 }
 
 // Counts the step's frames down; true when the step is over (the timer starts again).

@@ -70,13 +70,7 @@ void ActorTest::SetSteps(int anim, int steps) {
 }
 
 void ActorTest::AddLine(int x1, int y1, int x2, int y2) {
-  DontLine& line = g_dontLines.groups[0][g_dontLines.groupCount[0]++];
-  line = {};
-  line.x1 = static_cast<int16_t>(x1);
-  line.y1 = static_cast<int16_t>(y1);
-  line.x2 = static_cast<int16_t>(x2);
-  line.y2 = static_cast<int16_t>(y2);
-  line.terms = MakeLineTerms(x1, y1, x2, y2);
+  g_dontLines.groups[0][g_dontLines.groupCount[0]++] = MakeDontLine(x1, y1, x2, y2);
 }
 
 void ActorTest::Update(int n) {

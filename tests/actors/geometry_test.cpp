@@ -164,12 +164,7 @@ TEST_F(GeometryTest, OtherActorsBlockWithinTwentyPixels) {
 }
 
 TEST_F(GeometryTest, TheLineYAtAnActorDecidesFrontAndCloseness) {
-  DontLine line = {};
-  line.x1 = 100;
-  line.y1 = 200;
-  line.x2 = 200;
-  line.y2 = 140;
-  line.terms = MakeLineTerms(100, 200, 200, 140);
+  const DontLine line = MakeDontLine(100, 200, 200, 140);
   Actor& a = Place(0, 150, 170);
   EXPECT_EQ(lineYAt(a, line), 170);
   EXPECT_TRUE(isInFrontOfLine(a, line));

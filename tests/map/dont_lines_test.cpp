@@ -124,21 +124,12 @@ TEST_F(DontLineTest, AGroupZeroIndexAtOrBeyondTheCountIsFatal) {
 }
 
 TEST_F(DontLineTest, LineYFollowsTheStepperAlongTheLine) {
-  DontLine rising{};
-  rising.x1 = 0;
-  rising.y1 = 30;
-  rising.x2 = 50;
-  rising.y2 = 0;
-  rising.terms = MakeLineTerms(0, 30, 50, 0);
+  const DontLine rising = MakeDontLine(0, 30, 50, 0);
   EXPECT_EQ(LineYAt(rising, -40), 29) << "at least one step";
   EXPECT_EQ(LineYAt(rising, 25), 15);
   EXPECT_EQ(LineYAt(rising, 50), 0);
   EXPECT_EQ(LineYAt(rising, 500), 0) << "no further than the line's end";
-  DontLine flat{};
-  flat.x1 = 10;
-  flat.x2 = 60;
-  flat.y1 = flat.y2 = 44;
-  flat.terms = MakeLineTerms(10, 44, 60, 44);
+  const DontLine flat = MakeDontLine(10, 44, 60, 44);
   EXPECT_EQ(LineYAt(flat, 30), 44);
 }
 

@@ -17,15 +17,7 @@ class DrawListTest : public ::testing::Test {
     g_map.objectCount = 1;
   }
   void TearDown() override { ReleaseMap(); }
-  static void SetBaseLine(int x1, int y1, int x2, int y2) {
-    DontLine& l = g_dontLines.objectLines[0];
-    l = {};
-    l.x1 = static_cast<int16_t>(x1);
-    l.y1 = static_cast<int16_t>(y1);
-    l.x2 = static_cast<int16_t>(x2);
-    l.y2 = static_cast<int16_t>(y2);
-    l.terms = MakeLineTerms(x1, y1, x2, y2);
-  }
+  static void SetBaseLine(int x1, int y1, int x2, int y2) { g_dontLines.objectLines[0] = MakeDontLine(x1, y1, x2, y2); }
   static DrawEntry Actor(int slot, int x, int y) { return {kDrawActor, slot, y, static_cast<int16_t>(x), static_cast<int16_t>(y)}; }
   static DrawEntry Object(int key) { return {kDrawObject, 3, key, 0, 0}; }
   // The sorted order as slots (the object is 3).
