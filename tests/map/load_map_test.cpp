@@ -72,16 +72,7 @@ class LoadMapTest : public ::testing::Test {
     root_.Write("ALL/BN002000.All", BundleBytes().Build());
     StartCharacters(root_);
   }
-  void TearDown() override {
-    ResetAnimation();
-    ResetActors();
-    ReleaseMap();
-    ResetDontLines();
-    ResetScriptRuntime();
-    ShutdownSpans();
-    FreeChecked(g_backgroundImage);
-    g_view = MapView{};
-  }
+  void TearDown() override { ReleaseLoadedMap(); }
   TempRoot root_;
 };
 

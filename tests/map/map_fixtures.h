@@ -4,10 +4,27 @@
 #include <cstdint>
 #include <vector>
 
+#include "actors/actors.h"
+#include "common/memory.h"
 #include "formats/character_actions.h"
 #include "formats/character_animations.h"
+#include "map/dont_lines.h"
 #include "map/map.h"
+#include "script/runtime.h"
+#include "sprites/animation_sets.h"
 #include "tests/sprites/fixtures.h"
+
+// Everything a map load built, released: the teardown of a loaded world.
+inline void ReleaseLoadedMap() {
+  ResetAnimation();
+  ResetActors();
+  ReleaseMap();
+  ResetDontLines();
+  ResetScriptRuntime();
+  ShutdownSpans();
+  FreeChecked(g_backgroundImage);
+  g_view = MapView{};
+}
 
 // A 20-row tile: `width` opaque pixels of `colour` from column `skip` on each row.
 inline std::vector<uint8_t> BarTile(uint8_t colour, int skip = 0, int width = 20) {

@@ -1,11 +1,6 @@
 // dalmuri-pack and dalmuri-data render-map run as programs on files written
 // in the test: what they write is what the game's loaders read.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "formats/object_archive.h"
 #include "map/bundle.h"
@@ -13,6 +8,7 @@
 #include "map_fixtures.h"
 #include "platform/png.h"
 #include "script/runtime.h"
+#include "tests/program_run.h"
 
 namespace {
 
@@ -24,26 +20,19 @@ class ToolTest : public ::testing::Test {
     ResetScriptRuntime();
   }
   int Run(const std::string& command) {
-    const std::string out = Path("out.txt"), err = Path("err.txt");
-    const int status = std::system((command + " >" + out + " 2>" + err).c_str());
-    stderr_ = Slurp(err);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  static std::string Slurp(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    const ProgramRun run = RunProgram(command, root_.Dir());
+    stderr_ = run.err;
+    return run.status;
   }
   std::string Path(const std::string& relative) const { return root_.Dir() + "/" + relative; }
   void WriteText(const std::string& relative, const std::string& text) const {
     root_.Write(relative, std::vector<uint8_t>(text.begin(), text.end()));
   }
   std::vector<uint8_t> Bytes(const std::string& relative) const {
-    const std::string s = Slurp(Path(relative));
+    const std::string s = ReadText(Path(relative));
     return std::vector<uint8_t>(s.begin(), s.end());
   }
-  void WriteDeclarations() const { WriteText("SCRIPT/Zs.Dat", Slurp(CONTENT_DIR "/script/Zs.Dat")); }
+  void WriteDeclarations() const { WriteText("SCRIPT/Zs.Dat", ReadText(CONTENT_DIR "/script/Zs.Dat")); }
 
   TempRoot root_;
   std::string stderr_;
@@ -127,7 +116,7 @@ TEST_F(ToolTest, PotFormsConvertBothWays) {
       << stderr_;
   PotData back;
   std::string error;
-  ASSERT_TRUE(DecodeTextPot(Slurp(Path("back.pot")), "back.pot", back, error)) << error;
+  ASSERT_TRUE(DecodeTextPot(ReadText(Path("back.pot")), "back.pot", back, error)) << error;
   EXPECT_EQ(back.mapFileName, "m005.map") << "the map number from the file's name";
   EXPECT_EQ(back.colourCycling, 1);
   ASSERT_EQ(back.placements.size(), 2u);

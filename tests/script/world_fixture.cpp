@@ -151,14 +151,7 @@ void WorldTest::SetUp() {
 }
 
 void WorldTest::TearDown() {
-  ResetAnimation();
-  ResetActors();
-  ReleaseMap();
-  ResetDontLines();
-  ResetScriptRuntime();
-  ShutdownSpans();
-  FreeChecked(g_backgroundImage);
-  g_view = MapView{};
+  ReleaseLoadedMap();
   g_map = MapState{};
   ResetDialogue();
   ResetInput();

@@ -1,16 +1,13 @@
 // The zsc command: compiled files, error lines, UTF-8 sources, listings.
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "common/korean.h"
 #include "script_fixture.h"
+#include "tests/program_run.h"
 
 namespace fs = std::filesystem;
 
@@ -33,22 +30,11 @@ class ZscTest : public ::testing::Test {
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const std::string& name) { return ReadText((dir_ / name).string()); }
   // Runs zsc in the test folder.
   Result Zsc(const std::string& args) {
-    std::string command = "cd '" + dir_.string() + "' && '" ZSC_PATH "' " + args + " 2>&1";
-    FILE* p = popen(command.c_str(), "r");
-    Result r{-1, ""};
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, p)) r.output.append(buffer, n);
-    int status = pclose(p);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    const ProgramRun run = RunProgram("cd '" + dir_.string() + "' && '" ZSC_PATH "' " + args, dir_.string());
+    return {run.status, run.out + run.err};
   }
   fs::path dir_;
 };

@@ -1,11 +1,7 @@
 // The data tool on files written straight from their layouts: what it
 // exports is what the game's loaders read.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +9,7 @@
 #include "bank_bytes.h"
 #include "fixtures.h"
 #include "platform/png.h"
+#include "tests/program_run.h"
 
 namespace {
 
@@ -20,17 +17,10 @@ class DataToolTest : public ::testing::Test {
  protected:
   // Runs dalmuri-data; returns its exit status, with stdout and stderr kept.
   int Run(const std::string& args) {
-    std::string out = root_.Dir() + "/out.txt", err = root_.Dir() + "/err.txt";
-    int status = std::system((std::string(DATA_TOOL) + " " + args + " >" + out + " 2>" + err).c_str());
-    stdout_ = Slurp(out);
-    stderr_ = Slurp(err);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  static std::string Slurp(const std::string& path) {
-    std::ifstream f(path);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    const ProgramRun run = RunProgram(std::string(DATA_TOOL) + " " + args, root_.Dir());
+    stdout_ = run.out;
+    stderr_ = run.err;
+    return run.status;
   }
   platform::IndexedImage Png(const std::string& relative) {
     platform::IndexedImage image;

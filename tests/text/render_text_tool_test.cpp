@@ -1,19 +1,16 @@
 // dalmuri-data render-text on a data tree with block fonts: where the text
 // lands in the picture, and the errors a user can make.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "common/bytes.h"
 #include "formats/fonts.h"
 #include "platform/png.h"
+#include "tests/program_run.h"
 
 namespace fs = std::filesystem;
 
@@ -41,13 +38,9 @@ class RenderTextTool : public ::testing::Test {
   }
   // Runs the command; returns its exit status and keeps what it wrote to stderr.
   int Run(const std::string& args) {
-    const std::string err = (root_ / "err.txt").string();
-    int status = std::system((std::string(DATA_TOOL) + " render-text " + args + " 2>" + err).c_str());
-    std::ifstream f(err);
-    std::stringstream s;
-    s << f.rdbuf();
-    stderr_ = s.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const ProgramRun run = RunProgram(std::string(DATA_TOOL) + " render-text " + args, root_.string());
+    stderr_ = run.err;
+    return run.status;
   }
   std::string Data() const { return "--data " + root_.string(); }
   std::string Out() const { return (root_ / "out.png").string(); }
