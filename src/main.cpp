@@ -1,12 +1,11 @@
 // dalmuri: the game. With no options it starts as shipped; the options are
 // the development front end and the test harness.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
 #include "common/paths.h"
 #include "common/settings.h"
 #include "platform/platform.h"
@@ -31,60 +30,45 @@ struct Options {
   std::string dumpState;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-  std::fprintf(stderr, "dalmuri: %s\n%s", problem.c_str(), kUsage);
-  std::exit(2);
-}
-
-int Number(const std::string& option, const std::string& text) {
-  char* end = nullptr;
-  long n = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end != '\0' || n < 0 || n > 100000000) Usage(option + ": '" + text + "' is not a frame number");
-  return static_cast<int>(n);
-}
-
 // Host paths given on the command line stay valid whatever the data root.
 std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
 
-Options Parse(int argc, char** argv) {
+// A frame number: shown frames are counted from 1, 0 is none.
+int FrameNumber(const CommandLine& line, const std::string& text) {
+  return line.NumberOf(line.Word(), text, 0, 100000000, "frame number");
+}
+
+Options Parse(CommandLine& line) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) Usage(a + " needs a value");
-      return argv[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      std::exit(0);
-    } else if (a == "--data") {
-      o.data = value();
-    } else if (a == "--windowed") {
+  while (line.Next()) {
+    if (line.Is("--data")) {
+      o.data = line.Value();
+    } else if (line.Is("--windowed")) {
       o.displayMode = 1;
-    } else if (a == "--fullscreen") {
+    } else if (line.Is("--fullscreen")) {
       o.displayMode = 0;
-    } else if (a == "--settings") {
+    } else if (line.Is("--settings")) {
       g_settings.frontEnd = true;
-      g_settings.file = Absolute(value());
-    } else if (a == "--headless") {
+      g_settings.file = Absolute(line.Value());
+    } else if (line.Is("--headless")) {
       o.headless = true;
-    } else if (a == "--input") {
-      o.input = value();
-    } else if (a == "--frames") {
-      o.frames = Number(a, value());
-    } else if (a == "--shot") {
-      std::string v = value();
+    } else if (line.Is("--input")) {
+      o.input = line.Value();
+    } else if (line.Is("--frames")) {
+      o.frames = FrameNumber(line, line.Value());
+    } else if (line.Is("--shot")) {
+      std::string v = line.Value();
       size_t colon = v.find(':');
-      if (colon == std::string::npos || colon + 1 == v.size()) Usage("--shot wants N:FILE.png, not '" + v + "'");
-      o.shots.push_back({Number(a, v.substr(0, colon)), v.substr(colon + 1)});
-    } else if (a == "--dump-state") {
-      o.dumpState = value();
-    } else if (a == "--record" || a == "--replay") {
-      if (g_shell.keyModeOverride >= 0) Usage("--record and --replay exclude each other");
-      g_shell.keyModeOverride = a == "--record" ? kKeyModeRecording : kKeyModePlayback;
-      g_shell.keyFile = Absolute(value());
+      if (colon == std::string::npos || colon + 1 == v.size()) line.Fail("--shot wants N:FILE.png, not '" + v + "'");
+      o.shots.push_back({FrameNumber(line, v.substr(0, colon)), v.substr(colon + 1)});
+    } else if (line.Is("--dump-state")) {
+      o.dumpState = line.Value();
+    } else if (line.Is("--record") || line.Is("--replay")) {
+      if (g_shell.keyModeOverride >= 0) line.Fail("--record and --replay exclude each other");
+      g_shell.keyModeOverride = line.Is("--record") ? kKeyModeRecording : kKeyModePlayback;
+      g_shell.keyFile = Absolute(line.Value());
     } else {
-      Usage("unknown option '" + a + "'");
+      line.Reject();
     }
   }
   return o;
@@ -93,14 +77,15 @@ Options Parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o = Parse(argc, argv);
-  if (!std::filesystem::is_directory(o.data)) Usage("--data: '" + o.data + "' is not a folder");
+  CommandLine line("dalmuri", kUsage, argc, argv);
+  Options o = Parse(line);
+  if (!std::filesystem::is_directory(o.data)) line.Fail("--data: '" + o.data + "' is not a folder");
   SetDataRoot(o.data);
   std::vector<platform::InputEvent> input;
   if (!o.input.empty()) {
     std::string error;
-    if (!o.headless) Usage("--input needs --headless");
-    if (!platform::ReadInputScript(o.input, input, error)) Usage(error);
+    if (!o.headless) line.Fail("--input needs --headless");
+    if (!platform::ReadInputScript(o.input, input, error)) line.Fail(error);
   }
   if (o.headless)
     platform::UseBackend(platform::MakeHeadlessBackend(std::move(input)));

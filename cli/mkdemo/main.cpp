@@ -1,9 +1,9 @@
 // mkdemo: builds the demo game's data tree from content/.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "common/command_line.h"
 #include "common/fatal.h"
 #include "mkdemo/demo.h"
 
@@ -27,20 +27,12 @@ bool WriteDemoFile(const Demo& demo, const std::string& relative, const std::vec
 int main(int argc, char** argv) {
   Demo demo{"content", "build/demo", {}};
   std::string unifont = "/usr/share/unifont/unifont.hex";
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--help") {
-      std::fputs(kUsage, stdout);
-      return 0;
-    }
-    if (i + 1 >= argc || (a != "--content" && a != "--out" && a != "--unifont")) {
-      std::fprintf(stderr, "mkdemo: bad option '%s'\n%s", a.c_str(), kUsage);
-      return 2;
-    }
-    std::string v = argv[++i];
-    if (a == "--content") demo.content = v;
-    if (a == "--out") demo.out = v;
-    if (a == "--unifont") unifont = v;
+  CommandLine line("mkdemo", kUsage, argc, argv);
+  while (line.Next()) {
+    if (line.Is("--content")) demo.content = line.Value();
+    else if (line.Is("--out")) demo.out = line.Value();
+    else if (line.Is("--unifont")) unifont = line.Value();
+    else line.Reject();
   }
   std::string error;
   if (!LoadUnifont(unifont, demo.unifont, error)) {

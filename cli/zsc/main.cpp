@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/bytes.h"
+#include "common/command_line.h"
 #include "common/fatal.h"
 #include "common/files.h"
 #include "common/zs_error.h"
@@ -36,38 +37,25 @@ struct Options {
   bool disasm = false;
 };
 
-[[noreturn]] void Usage(const std::string& problem) {
-  std::fprintf(stderr, "zsc: %s\n%s", problem.c_str(), kUsage);
-  std::exit(2);
-}
-
-Options Parse(int argc, char** argv) {
+Options Parse(CommandLine& line) {
   Options o;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) Usage(a + " needs a value");
-      return argv[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      std::fputs(kUsage, stdout);
-      std::exit(0);
-    } else if (a == "--decl") {
-      o.decl = value();
-    } else if (a == "-o") {
-      o.output = value();
-    } else if (a == "--disasm") {
+  while (line.Next()) {
+    if (line.Is("--decl")) {
+      o.decl = line.Value();
+    } else if (line.Is("-o")) {
+      o.output = line.Value();
+    } else if (line.Is("--disasm")) {
       o.disasm = true;
-    } else if (a.size() > 1 && a[0] == '-') {
-      Usage("unknown option '" + a + "'");
+    } else if (line.IsOption()) {
+      line.Reject();
     } else if (o.input.empty()) {
-      o.input = a;
+      o.input = line.Word();
     } else {
-      Usage("more than one input file: '" + o.input + "' and '" + a + "'");
+      line.Fail("more than one input file: '" + o.input + "' and '" + line.Word() + "'");
     }
   }
-  if (o.input.empty()) Usage("no input file");
-  if (o.disasm && !o.output.empty()) Usage("-o does not go with --disasm");
+  if (o.input.empty()) line.Fail("no input file");
+  if (o.disasm && !o.output.empty()) line.Fail("-o does not go with --disasm");
   if (o.output.empty()) o.output = o.input + "sc";
   return o;
 }
@@ -147,7 +135,8 @@ int Disasm(const Options& o, const std::string& declPath, const std::vector<uint
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options o = Parse(argc, argv);
+  CommandLine line("zsc", kUsage, argc, argv);
+  Options o = Parse(line);
   std::string declPath = HostPath(o.decl.empty() ? DefaultDeclarations(o.input) : o.decl);
   std::vector<uint8_t> declarations = ReadOrExit(declPath, "declarations");
   InitScriptRuntime();
