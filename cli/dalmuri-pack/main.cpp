@@ -1,31 +1,18 @@
 // dalmuri-pack: map bundles from text POT files and ZS sources, and the
 // conversions between the text and the binary POT forms.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "common/bytes.h"
+#include "common/command_line.h"
 #include "dalmuri-pack/pack.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-const char* kUsage =
-    "usage: dalmuri-pack bundle [--root DIR] MAP PHASE [--pot FILE] [--script FILE] [--decl FILE] [--out FILE]\n"
-    "           packs map MAP in phase PHASE: DIR/POT/BnMMMPPP.pot and DIR/SCRIPT/BnMMMPPP.z, compiled with\n"
-    "           DIR/SCRIPT/Zs.Dat, into DIR/ALL/BNMMMPPP.All (DIR defaults to the current folder)\n"
-    "       dalmuri-pack to-binary IN.pot OUT.po_\n"
-    "       dalmuri-pack to-text IN.po_ OUT.pot [--map N]\n"
-    "           the editor's binary POT from the text form, and back (the map number from --map or IN's name)\n";
-
-[[noreturn]] void Usage(const std::string& problem) {
-  std::fprintf(stderr, "dalmuri-pack: %s\n%s", problem.c_str(), kUsage);
-  std::exit(2);
-}
 
 int Fail(const std::string& error) {
   std::fprintf(stderr, "dalmuri-pack: %s\n", error.c_str());
@@ -41,12 +28,9 @@ bool Write(const std::string& path, const std::vector<uint8_t>& bytes, std::stri
   return error.empty();
 }
 
-// A number from 0 to 999.
-int Number(const std::string& text, const char* what) {
-  char* end = nullptr;
-  long v = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end || v < 0 || v > 999) Usage(std::string(what) + " '" + text + "' is not a number from 0 to 999");
-  return static_cast<int>(v);
+// A map or phase number.
+int Number(const CommandLine& line, const std::string& name, const std::string& text) {
+  return line.NumberOf(name, text, 0, 999);
 }
 
 struct Options {
@@ -54,20 +38,16 @@ struct Options {
   std::string root = ".", pot, script, decl, out, map;
 };
 
-Options Parse(int argc, char** argv) {
+// Every command takes every option; each uses its own.
+Options Parse(CommandLine& line) {
   Options o;
-  for (int i = 2; i < argc; ++i) {
-    std::string a = argv[i];
-    std::string* target = a == "--root" ? &o.root : a == "--pot" ? &o.pot : a == "--script" ? &o.script
-                          : a == "--decl" ? &o.decl : a == "--out" ? &o.out : a == "--map" ? &o.map : nullptr;
-    if (target) {
-      if (i + 1 >= argc) Usage(a + " needs a value");
-      *target = argv[++i];
-    } else if (a.size() > 1 && a[0] == '-') {
-      Usage("unknown option '" + a + "'");
-    } else {
-      o.positional.push_back(a);
-    }
+  while (line.Next()) {
+    std::string* target = line.Is("--root") ? &o.root : line.Is("--pot") ? &o.pot : line.Is("--script") ? &o.script
+                          : line.Is("--decl") ? &o.decl : line.Is("--out") ? &o.out : line.Is("--map") ? &o.map
+                          : nullptr;
+    if (target) *target = line.Value();
+    else if (line.IsOption()) line.Reject();
+    else o.positional.push_back(line.Word());
   }
   return o;
 }
@@ -79,9 +59,10 @@ std::string Named(const Options& o, const std::string& given, const char* folder
   return (fs::path(o.root) / folder / name).string();
 }
 
-int RunBundle(const Options& o) {
-  if (o.positional.size() != 2) Usage("bundle takes MAP and PHASE");
-  const int map = Number(o.positional[0], "MAP"), phase = Number(o.positional[1], "PHASE");
+int RunBundle(CommandLine& line) {
+  const Options o = Parse(line);
+  if (o.positional.size() != 2) line.Fail("give MAP and PHASE");
+  const int map = Number(line, "MAP", o.positional[0]), phase = Number(line, "PHASE", o.positional[1]);
   const std::string pot = Named(o, o.pot, "POT", "Bn%03d%03d.pot", map, phase);
   const std::string script = Named(o, o.script, "SCRIPT", "Bn%03d%03d.z", map, phase);
   const std::string decl = o.decl.empty() ? (fs::path(o.root) / "SCRIPT" / "Zs.Dat").string() : o.decl;
@@ -96,8 +77,9 @@ int RunBundle(const Options& o) {
   return 0;
 }
 
-int RunToBinary(const Options& o) {
-  if (o.positional.size() != 2) Usage("to-binary takes IN.pot and OUT.po_");
+int RunToBinary(CommandLine& line) {
+  const Options o = Parse(line);
+  if (o.positional.size() != 2) line.Fail("give IN.pot and OUT.po_");
   PotData data;
   std::string error;
   if (!ReadTextPotFile(o.positional[0], data, error) || !Write(o.positional[1], EncodeBinaryPot(data), error))
@@ -105,17 +87,18 @@ int RunToBinary(const Options& o) {
   return 0;
 }
 
-int RunToText(const Options& o) {
-  if (o.positional.size() != 2) Usage("to-text takes IN.po_ and OUT.pot");
+int RunToText(CommandLine& line) {
+  const Options o = Parse(line);
+  if (o.positional.size() != 2) line.Fail("give IN.po_ and OUT.pot");
   std::string map = o.map;
   const std::string name = fs::path(o.positional[0]).filename().string();
   if (map.empty() && name.size() >= 5 && std::strspn(name.c_str() + 2, "0123456789") >= 3) map = name.substr(2, 3);
-  if (map.empty()) Usage("give --map N: the map number is not in '" + name + "'");
+  if (map.empty()) line.Fail("give --map N: the map number is not in '" + name + "'");
   PotData data;
   std::string error;
   if (!ReadBinaryPotFile(o.positional[0], data, error)) return Fail(error);
   char mapName[16];
-  std::snprintf(mapName, sizeof mapName, "m%03d.map", Number(map, "--map"));
+  std::snprintf(mapName, sizeof mapName, "m%03d.map", Number(line, "--map", map));
   data.mapFileName = mapName;
   data.hasFlags = true;  // the text form keeps the colour-cycling flag only there
   const std::string text = EncodeTextPot(data);
@@ -123,18 +106,17 @@ int RunToText(const Options& o) {
   return 0;
 }
 
+const SubCommand kCommands[] = {
+    {"bundle", "[--root DIR] MAP PHASE [--pot FILE] [--script FILE] [--decl FILE] [--out FILE]",
+     "packs map MAP in phase PHASE: DIR/POT/BnMMMPPP.pot and DIR/SCRIPT/BnMMMPPP.z, compiled with\n"
+     "      DIR/SCRIPT/Zs.Dat, into DIR/ALL/BNMMMPPP.All (DIR defaults to the current folder)",
+     RunBundle},
+    {"to-binary", "IN.pot OUT.po_", "the editor's binary POT from the text form", RunToBinary},
+    {"to-text", "IN.po_ OUT.pot [--map N]",
+     "the text POT from the editor's binary form (the map number from --map or IN's name)", RunToText},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 2) Usage("no command");
-  const std::string command = argv[1];
-  if (command == "--help" || command == "-h") {
-    std::fputs(kUsage, stdout);
-    return 0;
-  }
-  const Options o = Parse(argc, argv);
-  if (command == "bundle") return RunBundle(o);
-  if (command == "to-binary") return RunToBinary(o);
-  if (command == "to-text") return RunToText(o);
-  Usage("unknown command '" + command + "'");
-}
+int main(int argc, char** argv) { return RunSubCommand("dalmuri-pack", kCommands, argc, argv); }
