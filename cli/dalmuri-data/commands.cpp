@@ -1,10 +1,10 @@
 #include "cli/dalmuri-data/commands.h"
 
 // Each command's entry point, defined in its own file.
-int RunRenderText(int argc, char** argv);
-int RunRenderMap(int argc, char** argv);
+int RunRenderText(CommandLine& line);
+int RunRenderMap(CommandLine& line);
 
-const DataCommand kDataCommands[] = {
+const SubCommand kDataCommands[] = {
     {"info", "FILE [--type bank|picture|archive]",
      "what a sprite bank, PCX picture or object archive (\"ALL.OS_\") holds: frames, sizes, hot spots, kinds",
      RunInfo},

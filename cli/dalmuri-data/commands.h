@@ -1,15 +1,9 @@
 #pragma once
 // The subcommands of dalmuri-data; each lives in its own file.
+#include "common/command_line.h"
 
-struct DataCommand {
-  const char* name;
-  const char* usage;  // the arguments after the name
-  const char* about;
-  int (*run)(int argc, char** argv);  // argv[0] is the subcommand's name
-};
+extern const SubCommand kDataCommands[];
 
-extern const DataCommand kDataCommands[];
-
-int RunInfo(int argc, char** argv);
-int RunExport(int argc, char** argv);
-int RunImportBank(int argc, char** argv);
+int RunInfo(CommandLine& line);
+int RunExport(CommandLine& line);
+int RunImportBank(CommandLine& line);

@@ -3,7 +3,6 @@
 #include <strings.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -102,19 +101,11 @@ bool LoadExportPalette(const std::string& option, const std::string& besideFile,
   return true;
 }
 
-bool TakeOption(int argc, char** argv, int& i, const char* name, std::string& value) {
-  if (std::strcmp(argv[i], name) != 0 || i + 1 >= argc) return false;
-  value = argv[++i];
-  return true;
-}
-
-bool ParseNumber(const std::string& text, int low, int high, const char* what, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(text.c_str(), &end, 10);
-  if (text.empty() || *end || v < low || v > high) {
-    std::fprintf(stderr, "dalmuri-data: %s '%s' must be a number from %d to %d\n", what, text.c_str(), low, high);
-    return false;
-  }
-  out = static_cast<int>(v);
-  return true;
+void TakePair(CommandLine& line, const char* what, int low, int high, int& x, int& y) {
+  const std::string option = line.Word(), value = line.Value();
+  const size_t comma = value.find(',');
+  if (comma == std::string::npos || !ParseNumber(value.substr(0, comma), low, high, x) ||
+      !ParseNumber(value.substr(comma + 1), low, high, y))
+    line.Fail(option + ": bad " + what + " '" + value + "' (X,Y from " + std::to_string(low) + " to " +
+              std::to_string(high) + ")");
 }

@@ -1,10 +1,11 @@
 #pragma once
 // What the data tool's commands share: reading a host file, telling what
-// kind of picture resource it is, palettes for export, and option parsing.
+// kind of picture resource it is, palettes for export, and X,Y option values.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
 #include "sprites/picture.h"
 #include "sprites/sprite_bank.h"
 
@@ -39,7 +40,6 @@ PictureSize DecodeHostPicture(const std::vector<uint8_t>& bytes, const std::stri
 // "G.pal"; with no option, "G.pal" beside the file or else a grey ramp.
 bool LoadExportPalette(const std::string& option, const std::string& besideFile, uint8_t (&rgb)[768]);
 
-// Takes "--name VALUE" at argv[i]; advances i past the value.
-bool TakeOption(int argc, char** argv, int& i, const char* name, std::string& value);
-// A whole number in [low, high]; false after printing what is wrong.
-bool ParseNumber(const std::string& text, int low, int high, const char* what, int& out);
+// The current option's value "X,Y", each a whole number in [low, high];
+// a usage error "bad WHAT" otherwise.
+void TakePair(CommandLine& line, const char* what, int low, int high, int& x, int& y);

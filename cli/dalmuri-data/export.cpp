@@ -81,28 +81,20 @@ bool ExportPicture(Export& e, const DataFile& file, bool ownPalette) {
 
 }  // namespace
 
-int RunExport(int argc, char** argv) {
-  std::string type, palette, transparent = "0";
-  std::vector<std::string> paths;
-  for (int i = 1; i < argc; ++i) {
-    if (TakeOption(argc, argv, i, "--type", type) || TakeOption(argc, argv, i, "--palette", palette) ||
-        TakeOption(argc, argv, i, "--transparent", transparent))
-      continue;
-    if (argv[i][0] == '-') {
-      std::fprintf(stderr, "dalmuri-data export: unknown option '%s'\n", argv[i]);
-      return 2;
-    }
-    paths.push_back(argv[i]);
-  }
-  if (paths.size() != 2) {
-    std::fprintf(stderr, "dalmuri-data export: give FILE and OUTDIR\n");
-    return 2;
-  }
+int RunExport(CommandLine& line) {
   Export e;
-  int index = 0;
+  std::string type, palette;
+  std::vector<std::string> paths;
+  while (line.Next()) {
+    if (line.Is("--type")) type = line.Value();
+    else if (line.Is("--palette")) palette = line.Value();
+    else if (line.Is("--transparent")) e.transparent = static_cast<uint8_t>(line.Number(0, 255));
+    else if (line.IsOption()) line.Reject();
+    else paths.push_back(line.Word());
+  }
+  if (paths.size() != 2) line.Fail("give FILE and OUTDIR");
   DataFile file;
-  if (!ParseNumber(transparent, 0, 255, "transparent index", index) || !OpenDataFile(paths[0], type, file)) return 1;
-  e.transparent = static_cast<uint8_t>(index);
+  if (!OpenDataFile(paths[0], type, file)) return 1;
   e.outDir = paths[1];
   e.stem = std::filesystem::path(paths[0]).stem().string();
   std::error_code ec;

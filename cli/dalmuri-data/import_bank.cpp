@@ -19,12 +19,6 @@ struct ImportOptions {
   int hotY = 0;
 };
 
-bool ParseHotSpot(const std::string& text, ImportOptions& o) {
-  size_t comma = text.find(',');
-  return comma != std::string::npos && ParseNumber(text.substr(0, comma), -32768, 32767, "hot spot x", o.hotX) &&
-         ParseNumber(text.substr(comma + 1), -32768, 32767, "hot spot y", o.hotY);
-}
-
 bool ReadFrame(const std::string& png, const ImportOptions& o, std::vector<BankFrameData>& frames) {
   platform::IndexedImage image;
   std::string error;
@@ -40,28 +34,17 @@ bool ReadFrame(const std::string& png, const ImportOptions& o, std::vector<BankF
 
 }  // namespace
 
-int RunImportBank(int argc, char** argv) {
+int RunImportBank(CommandLine& line) {
   ImportOptions o;
-  std::string transparent = "0", hotSpot = "0,0";
   std::vector<std::string> paths;
-  for (int i = 1; i < argc; ++i) {
-    if (TakeOption(argc, argv, i, "--transparent", transparent) || TakeOption(argc, argv, i, "--hotspot", hotSpot))
-      continue;
-    if (argv[i][0] == '-') {
-      std::fprintf(stderr, "dalmuri-data import-bank: unknown option '%s'\n", argv[i]);
-      return 2;
-    }
-    paths.push_back(argv[i]);
+  while (line.Next()) {
+    if (line.Is("--transparent")) o.transparent = line.Number(0, 255);
+    else if (line.Is("--hotspot")) TakePair(line, "hot spot", -32768, 32767, o.hotX, o.hotY);
+    else if (line.IsOption()) line.Reject();
+    else paths.push_back(line.Word());
   }
-  if (paths.size() < 2 || paths.size() - 1 > kBankFrames) {
-    std::fprintf(stderr, "dalmuri-data import-bank: give OUT.dat and 1 to %d PNG files\n", kBankFrames);
-    return 2;
-  }
-  if (!ParseNumber(transparent, 0, 255, "transparent index", o.transparent)) return 2;
-  if (!ParseHotSpot(hotSpot, o)) {
-    std::fprintf(stderr, "dalmuri-data import-bank: the hot spot is X,Y\n");
-    return 2;
-  }
+  if (paths.size() < 2 || paths.size() - 1 > kBankFrames)
+    line.Fail("give OUT.dat and 1 to " + std::to_string(kBankFrames) + " PNG files");
   std::vector<BankFrameData> frames;
   for (size_t i = 1; i < paths.size(); ++i)
     if (!ReadFrame(paths[i], o, frames)) return 1;

@@ -56,20 +56,14 @@ void ArchiveInfo(const DataFile& file) {
 
 }  // namespace
 
-int RunInfo(int argc, char** argv) {
+int RunInfo(CommandLine& line) {
   std::string type, path;
-  for (int i = 1; i < argc; ++i) {
-    if (TakeOption(argc, argv, i, "--type", type)) continue;
-    if (!path.empty() || argv[i][0] == '-') {
-      std::fprintf(stderr, "dalmuri-data info: unexpected argument '%s'\n", argv[i]);
-      return 2;
-    }
-    path = argv[i];
+  while (line.Next()) {
+    if (line.Is("--type")) type = line.Value();
+    else if (line.IsOption() || !path.empty()) line.Reject();
+    else path = line.Word();
   }
-  if (path.empty()) {
-    std::fprintf(stderr, "dalmuri-data info: no file given\n");
-    return 2;
-  }
+  if (path.empty()) line.Fail("give FILE");
   DataFile file;
   if (!OpenDataFile(path, type, file)) return 1;
   switch (file.kind) {

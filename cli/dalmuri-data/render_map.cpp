@@ -3,9 +3,10 @@
 // and objects in draw order.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "cli/dalmuri-data/data_file.h"
 #include "common/memory.h"
 #include "common/paths.h"
 #include "map/dont_lines.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-const char* kUsage = "usage: dalmuri-data render-map [--data DIR] MAP PHASE [--camera X,Y] [--lines] OUT.png\n";
-
 // The colours of the --lines overlay, from the system palette.
 constexpr uint8_t kBlockingColour = 239;    // group 0 and blocking object base lines
 constexpr uint8_t kOpenColour = 183;        // object base lines that do not block
@@ -41,46 +40,21 @@ struct Options {
   std::string out;
 };
 
-bool Number(const char* text, int low, int high, int& out) {
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  out = static_cast<int>(v);
-  return *text && !*end && v >= low && v <= high;
-}
-
-bool ParseCamera(const std::string& text, Options& o) {
-  const size_t comma = text.find(',');
-  return comma != std::string::npos && Number(text.substr(0, comma).c_str(), 0, 32767, o.cameraX) &&
-         Number(text.substr(comma + 1).c_str(), 0, 32767, o.cameraY);
-}
-
-bool Parse(int argc, char** argv, Options& o) {
+Options Parse(CommandLine& line) {
+  Options o;
   std::vector<std::string> positional;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--lines") {
-      o.lines = true;
-    } else if ((a == "--data" || a == "--camera") && i + 1 < argc) {
-      const std::string v = argv[++i];
-      if (a == "--data") o.data = v;
-      if (a == "--camera" && !ParseCamera(v, o)) {
-        std::fprintf(stderr, "render-map: bad camera '%s' (X,Y in map pixels)\n", v.c_str());
-        return false;
-      }
-    } else if (a.rfind("--", 0) == 0) {
-      std::fprintf(stderr, "render-map: unexpected argument '%s'\n%s", a.c_str(), kUsage);
-      return false;
-    } else {
-      positional.push_back(a);
-    }
+  while (line.Next()) {
+    if (line.Is("--lines")) o.lines = true;
+    else if (line.Is("--data")) o.data = line.Value();
+    else if (line.Is("--camera")) TakePair(line, "camera", 0, 32767, o.cameraX, o.cameraY);
+    else if (line.IsOption()) line.Reject();
+    else positional.push_back(line.Word());
   }
-  if (positional.size() != 3 || !Number(positional[0].c_str(), 0, 999, o.map) ||
-      !Number(positional[1].c_str(), 0, 999, o.phase)) {
-    std::fprintf(stderr, "render-map: give MAP and PHASE (0 to 999) and OUT.png\n%s", kUsage);
-    return false;
-  }
+  if (positional.size() != 3) line.Fail("give MAP, PHASE and OUT.png");
+  o.map = line.NumberOf("MAP", positional[0], 0, 999);
+  o.phase = line.NumberOf("PHASE", positional[1], 0, 999);
   o.out = positional[2];
-  return true;
+  return o;
 }
 
 // The collision and way-finding lines and the event boxes over the view.
@@ -130,9 +104,8 @@ void Render(const Options& o) {
 
 }  // namespace
 
-int RunRenderMap(int argc, char** argv) {
-  Options o;
-  if (!Parse(argc, argv, o)) return 2;
+int RunRenderMap(CommandLine& line) {
+  const Options o = Parse(line);
   Render(o);
   const FrameBuffer& f = g_display.frame;
   const bool ok = platform::WritePng(o.out, kScreenWidth, kScreenHeight, f.pixels, f.pitch, g_palette.working);

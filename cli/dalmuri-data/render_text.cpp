@@ -2,11 +2,11 @@
 // fonts and text code, and writes the picture as a PNG.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/command_line.h"
 #include "common/fatal.h"
 #include "common/korean.h"
 #include "common/paths.h"
@@ -39,29 +39,18 @@ struct Area {
   int x, y, width, height;
 };
 
-bool ParseOptions(int argc, char** argv, Options& o) {
+Options Parse(CommandLine& line) {
+  Options o;
   int positional = 0;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--dialogue") {
-      o.dialogue = true;
-    } else if ((a == "--data" || a == "--scale") && i + 1 < argc) {
-      const char* v = argv[++i];
-      if (a == "--data") o.data = v;
-      if (a == "--scale") o.scale = std::atoi(v);
-    } else if (a.rfind("--", 0) == 0 || positional == 2) {
-      std::fprintf(stderr, "render-text: unexpected argument '%s'\n", a.c_str());
-      return false;
-    } else {
-      (positional++ == 0 ? o.text : o.out) = a;
-    }
+  while (line.Next()) {
+    if (line.Is("--dialogue")) o.dialogue = true;
+    else if (line.Is("--data")) o.data = line.Value();
+    else if (line.Is("--scale")) o.scale = line.Number(1, kMaxScale);
+    else if (line.IsOption() || positional == 2) line.Reject();
+    else (positional++ == 0 ? o.text : o.out) = line.Word();
   }
-  if (positional != 2 || o.scale < 1 || o.scale > kMaxScale) {
-    std::fprintf(stderr, "usage: dalmuri-data render-text [--data DIR] [--dialogue] [--scale 1..%d] TEXT OUT.png\n",
-                 kMaxScale);
-    return false;
-  }
-  return true;
+  if (positional != 2) line.Fail("give TEXT and OUT.png");
+  return o;
 }
 
 // Pixels a KS X 1001 text advances in DrawText.
@@ -116,9 +105,8 @@ bool WriteArea(const std::string& file, const Area& a, int scale) {
 
 }  // namespace
 
-int RunRenderText(int argc, char** argv) {
-  Options o;
-  if (!ParseOptions(argc, argv, o)) return 2;
+int RunRenderText(CommandLine& line) {
+  const Options o = Parse(line);
   Area area;
   try {
     ThrowOnFatal(true);
