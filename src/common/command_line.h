@@ -30,7 +30,6 @@ class CommandLine {
   // "unknown option" or "unexpected argument" for the current word.
   [[noreturn]] void Reject() const;
   [[noreturn]] void Fail(const std::string& problem) const;
-  const std::string& Program() const { return program_; }
 
  private:
   std::string program_;
