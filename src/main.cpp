@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
   CommandLine line("dalmuri", kUsage, argc, argv);
   Options o = Parse(line);
   if (!std::filesystem::is_directory(o.data)) line.Fail("--data: '" + o.data + "' is not a folder");
+  // The game's own INIT.txt may be missing; a file named here must be there.
+  if (g_settings.frontEnd && !std::filesystem::is_regular_file(g_settings.file))
+    line.Fail("--settings: '" + g_settings.file + "' is not a file");
   SetDataRoot(o.data);
   std::vector<platform::InputEvent> input;
   if (!o.input.empty()) {

@@ -24,6 +24,8 @@ expect_status 2 "$game" --headless --data "$work/demo" --input "$work/bad.txt"
 expect_err "bad.txt:1: unknown key 'NOKEY'"
 expect_status 2 "$game" --headless --frames many
 expect_err "'many' is not a frame number"
+expect_status 2 "$game" --headless --data "$work/demo" --settings "$work/no-such.ini"
+expect_err "no-such.ini' is not a file"
 
 # A missing data file stops the game with its message and a failing status.
 rm "$work/demo/CDDATA/G.pal"
