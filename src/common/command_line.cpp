@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 CommandLine::CommandLine(std::string program, std::string usage, int argc, char** argv)

@@ -38,6 +38,7 @@ struct DontLine {
   int16_t spare10, spare12;
   LineTerms terms;
 };
+static_assert(sizeof(DontLine) == 24 && offsetof(DontLine, terms) == 14);
 
 // A closed line from (x1, y1) to (x2, y2) with its terms.
 inline DontLine MakeDontLine(int x1, int y1, int x2, int y2) {
@@ -49,7 +50,6 @@ inline DontLine MakeDontLine(int x1, int y1, int x2, int y2) {
   line.terms = MakeLineTerms(x1, y1, x2, y2);
   return line;
 }
-static_assert(sizeof(DontLine) == 24 && offsetof(DontLine, terms) == 14);
 
 // A way-finding line (52 bytes): its end points (stored x1, x2, y1, y2), the
 // lines that share each end, its terms and its squared length.

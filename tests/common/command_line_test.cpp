@@ -68,7 +68,7 @@ TEST(CommandLine, HelpAnywherePrintsTheUsageToStdout) {
           dup2(STDERR_FILENO, STDOUT_FILENO);
           Read({"a", "--count", "3", help, "--bogus"});
         },
-                ::testing::ExitedWithCode(0), "^usage: tool \\[--name TEXT\\] \\[--count N\\] \\[--flag\\] WORD...\n$")
+        ::testing::ExitedWithCode(0), "^usage: tool \\[--name TEXT\\] \\[--count N\\] \\[--flag\\] WORD...\n$")
         << help;
   }
 }
