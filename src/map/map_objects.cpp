@@ -29,17 +29,19 @@ void BuildBaseLine(int i, int width, int height) {
                                             shape == kShapeRisingRight ? bottom - rise : bottom);
 }
 
-// Counts the step's frames down; true when the step is over (the timer starts again).
-bool StepTimerOut(MapObject& o, int restart) {
-  const int left = o.timer - 1;
-  if (left > 0) {
-    o.timer = static_cast<uint8_t>(left);
+// Counts the step's frames down; true when the step is over, and the timer
+// starts again from `restart` (asked for only then: a looping object draws
+// its next delay from the shared random sequence once per step).
+bool StepTimerOut(MapObject& o, int (*restart)()) {
+  if (o.timer > 1) {
+    --o.timer;
     return false;
   }
-  o.timer = static_cast<uint8_t>(restart);
+  o.timer = static_cast<uint8_t>(restart());
   return true;
 }
 
+int FixedStepFrames() { return kStepFrames; }
 int LoopFrames() { return 6 + Random(2); }
 
 void StepObject(MapObject& o, int object) {
@@ -47,21 +49,21 @@ void StepObject(MapObject& o, int object) {
   switch (o.state) {
     case kObjectBreaking:
       if (o.step >= last) o.state = kObjectGone;
-      else if (StepTimerOut(o, kStepFrames)) ++o.step;
+      else if (StepTimerOut(o, FixedStepFrames)) ++o.step;
       break;
     case kObjectOpening:
       if (o.step >= last) g_dontLines.objectLines[object].open = 1;
-      else if (StepTimerOut(o, kStepFrames)) ++o.step;
+      else if (StepTimerOut(o, FixedStepFrames)) ++o.step;
       break;
     case kObjectClosing:
       if (o.step == 0) g_dontLines.objectLines[object].open = 0;
-      else if (StepTimerOut(o, kStepFrames)) --o.step;
+      else if (StepTimerOut(o, FixedStepFrames)) --o.step;
       break;
     case kObjectLooping:
       if (o.step >= last) {
         o.step = 0;
         o.timer = static_cast<uint8_t>(LoopFrames());
-      } else if (StepTimerOut(o, LoopFrames())) {
+      } else if (StepTimerOut(o, LoopFrames)) {
         ++o.step;
       }
       break;

@@ -2,6 +2,7 @@
 // drawing.
 #include <gtest/gtest.h>
 
+#include "common/random.h"
 #include "formats/object_archive.h"
 #include "map/dont_lines.h"
 #include "map/map_objects.h"
@@ -113,6 +114,11 @@ TEST_F(MapObjectTest, StatesStepAsTheirCodesSay) {
   EXPECT_EQ(PassesUntilChange(0), 1);
   EXPECT_EQ(g_map.objects[0].step, 0);
   EXPECT_TRUE(g_map.objects[0].timer == 6 || g_map.objects[0].timer == 7);
+  // The next delay is drawn when a step ends, not on every pass: one draw from
+  // the shared random sequence per step.
+  g_randomState = 0;
+  PassesUntilChange(0);
+  EXPECT_EQ(g_randomState, 12345u);
   EXPECT_EQ(PassesUntilChange(1), 0) << "120 keeps step 0";
   EXPECT_EQ(PassesUntilChange(2), 0) << "floor objects are not stepped";
 }
