@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "map/view.h"
-#include "sprites/spans.h"
+#include "sprites/draw.h"
 #include "video/display.h"
 
 namespace {

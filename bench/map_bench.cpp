@@ -1,26 +1,26 @@
 // Maps: loading the demo town (bundle, picture, tiles burnt in, lines,
 // objects, characters) and one frame of the world drawn and composed on it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "actors/actors.h"
+#include "actors/draw_world.h"
 #include "common/fatal.h"
-#include "common/memory.h"
+#include "common/files.h"
 #include "common/paths.h"
-#include "map/draw_world.h"
-#include "map/load_map.h"
+#include "common/variables.h"
 #include "map/map.h"
 #include "map/view.h"
-#include "script/variables.h"
+#include "script/load_map.h"
 #include "sprites/animation_sets.h"
-#include "sprites/spans.h"
 #include "video/display.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 namespace {
 

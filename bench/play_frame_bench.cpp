@@ -2,12 +2,12 @@
 // game started as a player starts it, then frames run back to back with the
 // pacing wait left out.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "actors/actors.h"
 #include "common/fatal.h"
@@ -65,8 +65,8 @@ void BM_PlayFrameCrowdedTown(benchmark::State& state) {
   CrowdTheView();
   int onScreen = 0;
   for (auto _ : state) {
-    g_shell.lastFrameMark = platform::Ticks() - 100;  // a frame already late: no wait
-    g_shell.gameState = PlayFrame();
+    g_loop.lastFrameMark = platform::Ticks() - 100;  // a frame already late: no wait
+    g_loop.gameState = PlayFrame();
   }
   for (int slot = 0; slot < ActorCount(); ++slot) onScreen += g_actors.actors[slot].hp > kAbsent;
   state.SetItemsProcessed(state.iterations());

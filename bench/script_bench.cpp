@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "script/compiler.h"
-#include "script/compiler_state.h"
-#include "script/interpreter.h"
+#include "common/variables.h"
 #include "script/runtime.h"
+#include "zs/compiler.h"
+#include "zs/compiler_state.h"
 
 namespace {
 
@@ -69,11 +69,11 @@ void BM_InterpretArithmeticLoop(benchmark::State& state) {
     state.SkipWithError("the loop does not compile");
   InstallCompiledImage();
   for (auto _ : state) {
-    g_script.variables[10] = 0;
-    g_script.variables[11] = 0;
+    g_variables.values[10] = 0;
+    g_variables.values[11] = 0;
     g_script.stopFlag = true;
     RunScript(0);
-    benchmark::DoNotOptimize(g_script.variables[13]);
+    benchmark::DoNotOptimize(g_variables.values[13]);
   }
   state.SetItemsProcessed(state.iterations() * kLoopPasses * kInstructionsPerPass);
   ReleaseScriptRuntime();

@@ -8,10 +8,10 @@
 #include "common/command_line.h"
 #include "common/paths.h"
 #include "common/settings.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "shell/dump_state.h"
 #include "shell/game_state.h"
-#include "shell/input.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 #pragma once
 // Running one of the project's programs from a test: its exit status and
 // what it wrote to stdout and stderr.
-#include <sys/wait.h>
-
+// The whole of a file ("" when it cannot be read).
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
 
-// The whole of a file ("" when it cannot be read).
 inline std::string ReadText(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream s;

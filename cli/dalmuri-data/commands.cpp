@@ -1,6 +1,6 @@
+// Each command's entry point, defined in its own file.
 #include "cli/dalmuri-data/commands.h"
 
-// Each command's entry point, defined in its own file.
 int RunRenderText(CommandLine& line);
 int RunRenderMap(CommandLine& line);
 

@@ -1,15 +1,13 @@
-#include "cli/dalmuri-data/data_file.h"
-
-#include <strings.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <strings.h>
 
+#include "cli/dalmuri-data/data_file.h"
 #include "common/bytes.h"
 #include "sprites/object_sets.h"
 #include "sprites/picture.h"
-#include "sprites/spans.h"
+#include "video/spans.h"
 
 namespace {
 

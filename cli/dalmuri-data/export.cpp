@@ -9,8 +9,8 @@
 #include "cli/dalmuri-data/frame_pixels.h"
 #include "common/bytes.h"
 #include "platform/png.h"
+#include "sprites/draw.h"
 #include "sprites/object_sets.h"
-#include "sprites/row_runs.h"
 #include "sprites/sprite_bank.h"
 
 namespace {

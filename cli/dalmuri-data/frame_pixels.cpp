@@ -1,9 +1,8 @@
-#include "cli/dalmuri-data/frame_pixels.h"
-
 #include <algorithm>
 #include <cstring>
 
-#include "sprites/row_runs.h"
+#include "cli/dalmuri-data/frame_pixels.h"
+#include "sprites/draw.h"
 
 FramePicture ExpandFrame(const uint8_t* runs, int declaredWidth, int rows, uint8_t background) {
   FramePicture out;

@@ -6,8 +6,8 @@
 #include "cli/dalmuri-data/commands.h"
 #include "cli/dalmuri-data/data_file.h"
 #include "common/bytes.h"
+#include "sprites/draw.h"
 #include "sprites/object_sets.h"
-#include "sprites/row_runs.h"
 #include "sprites/sprite_bank.h"
 
 namespace {

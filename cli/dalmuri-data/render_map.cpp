@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "actors/draw_world.h"
 #include "cli/dalmuri-data/data_file.h"
-#include "common/memory.h"
+#include "common/files.h"
 #include "common/paths.h"
+#include "common/variables.h"
 #include "map/dont_lines.h"
-#include "map/draw_world.h"
-#include "map/load_map.h"
 #include "map/map.h"
 #include "map/map_objects.h"
 #include "map/view.h"
 #include "platform/png.h"
-#include "script/variables.h"
+#include "script/load_map.h"
 #include "sprites/animation_sets.h"
-#include "sprites/spans.h"
 #include "video/display.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 namespace {
 

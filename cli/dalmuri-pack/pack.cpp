@@ -5,9 +5,9 @@
 #include "common/fatal.h"
 #include "common/files.h"
 #include "common/korean.h"
-#include "formats/bundle.h"
-#include "script/compile_errors.h"
-#include "script/compiler.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler.h"
+#include "zs/image.h"
 
 namespace fs = std::filesystem;
 

@@ -1,13 +1,13 @@
 #pragma once
 // The bundle packer's work, shared by dalmuri-pack and mkdemo: text POT
 // files in, map bundles and binary POT files out.
+// A host file; false with "cannot read FILE".
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "map/pot.h"
+#include "mapdata/pot.h"
 
-// A host file; false with "cannot read FILE".
 bool ReadHostFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
 // A text POT file; false with "FILE:LINE: problem".
 bool ReadTextPotFile(const std::string& path, PotData& pot, std::string& error);

@@ -1,11 +1,11 @@
 #pragma once
 // Writer of the character data file "all.tx_": an offset per character
 // number, then each character's 45 actions, special count and specials.
+// Characters not listed point at a shared entry with no animations.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "map/character_actions.h"
+#include "mapdata/records.h"
 
-// Characters not listed point at a shared entry with no animations.
 std::vector<uint8_t> EncodeCharacterActions(const std::vector<std::pair<int, CharacterActions>>& characters);

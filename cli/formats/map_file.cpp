@@ -5,9 +5,8 @@
 #include "common/bytes.h"
 #include "formats/pcx.h"
 #include "map/map.h"
-#include "map/map_file.h"
-#include "sprites/row_runs.h"
-#include "sprites/spans.h"
+#include "sprites/draw.h"
+#include "video/spans.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 // Writer of map files "m%03d.map": the picture size, the cell grid, the
 // overlay tiles with their sizes and total, the PCX picture and palette.
+// A cell whose 20 x 20 tile is drawn again over figures standing behind it.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// A cell whose 20 x 20 tile is drawn again over figures standing behind it.
 struct MapOverlay {
   int column = 0;
   int row = 0;

@@ -1,12 +1,13 @@
 // mkdemo's cast step: every character drawn in its eight directions into
 // "all.ifo" and "all.img", its action tables into "all.tx_", and its
 // standing picture into the editor's ".os1" files.
+#include "mkdemo/cast.h"
+
 #include <cstdio>
 #include <map>
 
 #include "formats/character_actions.h"
 #include "formats/character_animations.h"
-#include "mkdemo/cast.h"
 #include "mkdemo/cast_members.h"
 #include "mkdemo/demo.h"
 #include "mkdemo/sprite_art.h"

@@ -3,14 +3,14 @@
 // stand up from the ground (their pixels become overlay tiles, with the
 // ground line they stand on), the blocking lines around them and the
 // way-finding network, with the noise and colour ramps the painters share.
+// The maps' colours 1..127: ramps from dark to light. 122..126 cycle
+// (water); 127 is left alone, the cycling copies 122 over it.
 #include <cstdint>
 #include <vector>
 
 #include "formats/dont_lines.h"
 #include "mkdemo/canvas.h"
 
-// The maps' colours 1..127: ramps from dark to light. 122..126 cycle
-// (water); 127 is left alone, the cycling copies 122 over it.
 namespace mapcol {
 struct Ramp {
   int first;

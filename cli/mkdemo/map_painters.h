@@ -3,12 +3,12 @@
 // lies flat (grass, roads, water); standing painters draw what rises from
 // a ground line (houses, trees, walls) into the overlay as well, and block
 // their footprint.
+// Ground.
 #include <vector>
 
 #include "mkdemo/map_art.h"
 #include "mkdemo/map_recipe.h"
 
-// Ground.
 void PaintGround(MapArt& art, const RecipeStep& step);
 void PaintStreet(MapArt& art, const RecipeStep& step);
 void PaintPath(MapArt& art, const RecipeStep& step);

@@ -1,17 +1,17 @@
 // SCRIPT/: the declarations and the demo's ZS sources with their compiled
 // files, so that a game maker can also compile them again inside the game.
-#include <strings.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 #include "common/files.h"
 #include "mkdemo/demo.h"
-#include "script/compile_errors.h"
-#include "script/compiler.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler.h"
+#include "zs/image.h"
 
 namespace fs = std::filesystem;
 

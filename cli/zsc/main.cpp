@@ -3,22 +3,21 @@
 //   zsc [--decl Zs.Dat] --disasm FILE       lists a compiled script
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 #include <filesystem>
 #include <string>
+#include <strings.h>
 #include <vector>
 
 #include "common/bytes.h"
 #include "common/command_line.h"
 #include "common/fatal.h"
 #include "common/files.h"
-#include "common/zs_error.h"
-#include "script/compile_errors.h"
-#include "script/compiler.h"
-#include "script/compiler_state.h"
-#include "script/image.h"
-#include "script/runtime.h"
-#include "zsc/disasm.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler.h"
+#include "zs/compiler_state.h"
+#include "zs/disasm.h"
+#include "zs/image.h"
+#include "zs/zs_error.h"
 
 namespace fs = std::filesystem;
 
@@ -116,16 +115,17 @@ int Disasm(const Options& o, const std::string& declPath, const std::vector<uint
   std::string file = HostPath(o.input);
   std::vector<uint8_t> bytes = ReadOrExit(file, "compiled script");
   std::string problem;
+  ScriptSection section;
   ThrowOnFatal(true);  // a damaged file is reported here, not in a box
   try {
     ByteReader in(bytes, Shown(file));
-    LoadScriptSection(in);
+    section = ReadScriptSection(in);
   } catch (const FatalException& e) {
     std::fprintf(stderr, "zsc: %s\n", e.message.c_str());
     return 1;
   }
   ThrowOnFatal(false);
-  if (!Disassemble(stdout, problem)) {
+  if (!Disassemble(section, stdout, problem)) {
     std::fprintf(stderr, "zsc: %s: %s\n", Shown(file).c_str(), problem.c_str());
     return 1;
   }
@@ -139,8 +139,8 @@ int main(int argc, char** argv) {
   Options o = Parse(line);
   std::string declPath = HostPath(o.decl.empty() ? DefaultDeclarations(o.input) : o.decl);
   std::vector<uint8_t> declarations = ReadOrExit(declPath, "declarations");
-  InitScriptRuntime();
+  AllocCompilerBuffers();
   int status = o.disasm ? Disasm(o, declPath, declarations) : Compile(o, declPath, declarations);
-  ReleaseScriptRuntime();
+  FreeCompilerBuffers();
   return status;
 }

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "map/character_actions.h"
 #include "map/map.h"
+#include "mapdata/records.h"
 
 constexpr int kHitShapes = 10;
 constexpr int16_t kAbsent = -999;  // hp of a dead actor or an empty slot
@@ -190,3 +190,6 @@ static_assert(offsetof(Actor, attacking) == 406 && offsetof(Actor, guarding) == 
 static_assert(offsetof(Actor, onScreen) == 409 && offsetof(Actor, route) == 410 && offsetof(Actor, routeStep) == 411);
 static_assert(offsetof(Actor, dropIndex) == 412 && offsetof(Actor, tough) == 413 && offsetof(Actor, sinceLastBlow) == 414);
 static_assert(offsetof(Actor, blowStreak) == 416 && offsetof(Actor, charType) == 417 && offsetof(Actor, spriteFrame) == 420);
+
+// Whether the actor shows the animation of its action slot `slot`.
+inline bool Shows(const Actor& a, int slot) { return a.anim == a.actions[slot].anim; }

@@ -3,19 +3,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "actors/combat.h"
 #include "map/map.h"
 
 ActorState g_actors;
-CombatState g_combat;
 
 int ActorCount() { return g_map.mapActorCount + g_map.passerSlotCount; }
 
 bool IsPasserSlot(int slot) { return slot >= g_map.mapActorCount && slot < ActorCount(); }
 
 void ResetActors() { g_actors = ActorState{}; }
-
-void ResetCombat() { g_combat = CombatState{}; }
 
 void PrepareDirectionLines() {
   // Far ends for directions 0, 5, 6 and 7, from (2000, 2000): diagonals run 5:3.

@@ -1,7 +1,7 @@
 #include "actors/animation.h"
 
 #include "actors/actors.h"
-#include "actors/combat.h"
+#include "actors/battle.h"
 #include "actors/geometry.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 // Starting actions and finding the frame an actor shows: its animation set,
 // the descriptor of its current animation and the sprite frame of a step.
+// Looks the code up among the action entries, then among the specials
+// (setting `special`); a code in neither table, or an entry without an
+// animation, gives the idle entry.
 #include <cstdint>
 
 #include "actors/actor.h"
 #include "sprites/animation_sets.h"
 
-// Looks the code up among the action entries, then among the specials
-// (setting `special`); a code in neither table, or an entry without an
-// animation, gives the idle entry.
 void startAnimation(Actor& a, int code, int mode);
 void setIdle(Actor& a);
 void useAction(Actor& a, int slot);

@@ -16,7 +16,7 @@ void Restart(Actor& a) {
 }
 
 void EndIdle(Actor& a) {
-  const bool heavyBlowEnded = a.anim == a.actions[kActHeavyBlow].anim;
+  const bool heavyBlowEnded = Shows(a, kActHeavyBlow);
   Restart(a);
   a.frameTimer = static_cast<int16_t>(frameDuration(a));
   if (a.hp > 0 && heavyBlowEnded) {

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "actors/actors.h"
-#include "actors/combat.h"
+#include "actors/battle.h"
 #include "common/files.h"
-#include "script/variables.h"
+#include "common/variables.h"
 #include "sprites/animation_sets.h"
 
 namespace {

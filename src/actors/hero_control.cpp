@@ -3,8 +3,7 @@
 #include "actors/actors.h"
 #include "actors/animation.h"
 #include "actors/battle.h"
-#include "actors/combat.h"
-#include "shell/input.h"
+#include "input/input.h"
 
 namespace {
 
@@ -60,7 +59,7 @@ void Walk(Actor& hero, int d) {
     hero.firstFramePending = 1;
   }
   hero.animStarted = 0;
-  if (hero.anim == hero.actions[kActGuard].anim) {
+  if (Shows(hero, kActGuard)) {
     hero.moveKind = 0;
   } else {
     if (d != hero.turnTo) {

@@ -1,17 +1,18 @@
 // The actor steps of a map load and of the world drawing.
+#include "actors/map_steps.h"
+
 #include <algorithm>
 #include <vector>
 
 #include "actors/actors.h"
 #include "actors/animation.h"
 #include "common/files.h"
-#include "map/actor_steps.h"
-#include "map/character_actions.h"
 #include "map/map.h"
 #include "map/map_objects.h"
 #include "map/view.h"
+#include "mapdata/records.h"
 #include "sprites/animation_sets.h"
-#include "sprites/spans.h"
+#include "sprites/draw.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ const CharacterFrame* LoadedFrameOf(Actor& a) {
 }
 
 bool SideStepping(const Actor& a) {
-  return a.anim == a.actions[kActSideStepRight].anim || a.anim == a.actions[kActSideStepLeft].anim;
+  return Shows(a, kActSideStepRight) || Shows(a, kActSideStepLeft);
 }
 
 // Cull, look up the frame, fetch it and cut it into the span chains.
@@ -252,4 +253,16 @@ void DrawPassers() {
     Actor& a = g_actors.actors[slot];
     if (a.hp > kAbsent && DrawnAtAll(a)) DrawFigure(a);
   }
+}
+
+void FollowActor(int slot) {
+  g_view.followedActor = slot;
+  MapFigure f = MapActorFigure(slot);
+  CenterCamera(f.x, f.y);
+}
+
+void UpdateCamera() {
+  if (g_view.followedActor == -1) return;
+  MapFigure f = MapActorFigure(g_view.followedActor);
+  AimCamera(f.x, f.y);
 }

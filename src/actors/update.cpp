@@ -2,11 +2,11 @@
 #include "actors/update.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "actors/actors.h"
 #include "actors/animation.h"
 #include "actors/battle.h"
-#include "actors/combat.h"
 #include "actors/geometry.h"
 #include "common/random.h"
 #include "common/settings.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kDeathBlinkFrames = 20;
 
-bool Shows(const Actor& a, int slot) { return a.anim == a.actions[slot].anim; }
 bool ShowsHeavyBlow(const Actor& a) { return Shows(a, kActHeavyBlow); }
 
 bool InCombatMove(const Actor& a) { return a.hurt || a.guarding || a.attacking; }
@@ -226,4 +225,52 @@ void updateActors() {
     if (a.hp <= kAbsent && a.deathBlink == 0) continue;
     UpdateActor(a, i);
   }
+}
+
+namespace {
+
+int CellOf(int x, int y) { return (x / kOccupancyCellPixels) * kOccupancySide + y / kOccupancyCellPixels; }
+
+bool OnGrid(int x, int y) { return x >= 0 && x <= kOccupancyLimit && y >= 0 && y <= kOccupancyLimit; }
+
+}  // namespace
+
+void buildOccupancyGrid() {
+  std::memset(g_actors.occupancy, kNoOccupant, sizeof g_actors.occupancy);
+  for (int i = 0; i < g_map.mapActorCount; ++i) {
+    const Actor& a = g_actors.actors[i];
+    if (a.hp >= 0 && a.battleOut >= 0 && OnGrid(a.x, a.y)) g_actors.occupancy[CellOf(a.x, a.y)] = static_cast<uint8_t>(i);
+  }
+}
+
+int OccupantAt(int x, int y) { return OnGrid(x, y) ? g_actors.occupancy[CellOf(x, y)] : kNoOccupant; }
+
+void refreshScreenFlags() {
+  for (int i = 0; i < g_map.mapActorCount; ++i) {
+    Actor& a = g_actors.actors[i];
+    a.onScreen = a.x > g_view.cameraX && a.x < g_view.cameraX + 640 && a.y > g_view.cameraY && a.y < g_view.cameraY + 480;
+  }
+}
+
+int frameDuration(const Actor& a) {
+  if (a.mode == kModeLoop && a.charId >= 400) return 3 + Random(10);
+  if (a.mode == kModeWander) return 4 + Random(9);
+  if (a.mode == kModeRestart) return 5;
+  if (Shows(a, kActGuard)) return 3;
+  if (Shows(a, kActHeavyBlow)) return 2;
+  if (Shows(a, kActJump)) return 3;
+  if (Shows(a, kActSideStepRight) || Shows(a, kActSideStepLeft)) return 2;
+  if (Shows(a, a.moveAction % kActionSlots)) return 3;
+  if (!Shows(a, a.idleAction % kActionSlots)) return a.airborne == 1 ? 2 : 3;
+  // Standing: faster while the hero turns in place.
+  const Actor& hero = PlayerActor();
+  return hero.turnTo >= 0 && hero.turnTo != hero.dir ? 2 : 6;
+}
+
+int turnStep(const Actor& a) {
+  const int s = a.turnFrom, t = a.turnTo, o = ((s + 4) % 8 + 8) % 8;
+  if (t == o) return 1;  // a half turn goes clockwise
+  if (a.dir == t) return 0;
+  if (s < 4) return s < t && t < o ? 1 : -1;
+  return o < t && t < s ? -1 : 1;
 }

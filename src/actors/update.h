@@ -1,10 +1,10 @@
 #pragma once
 // The per-frame actor update: animation timing, turning, the end of each
 // animation by play mode, death, the movement step and its blocking tests.
-#include "actors/actor.h"
-
 // Ticks each frame of the current animation lasts (the actor's descriptor
 // must be current), before the slowing of short animations.
+#include "actors/actor.h"
+
 int frameDuration(const Actor& a);
 // One turning step: +1 clockwise, -1 counter-clockwise, 0 when the turn is done.
 int turnStep(const Actor& a);

@@ -1,5 +1,6 @@
 #include "common/files.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "common/fatal.h"
@@ -67,3 +68,13 @@ bool ReadWholeIfExists(const char* path, std::vector<uint8_t>& out) {
   std::fclose(f);
   return true;
 }
+
+void* AllocBlock(size_t bytes, const std::source_location& where) {
+  void* block = std::calloc(bytes ? bytes : 1, 1);
+  if (!block)
+    FatalError("%s FILE %d LINE --> %d size alloc error.\n", ModuleName(where).c_str(),
+               static_cast<int>(where.line()), static_cast<int>(bytes));
+  return block;
+}
+
+void FreeBlock(void* block) { std::free(block); }

@@ -1,13 +1,14 @@
 #pragma once
 // Opening and reading files so that a missing data file stops the program
 // with a message naming it.
+// Opens a game path ("rb", "wb", "rt", "wt"); a failure is fatal:
+// " File Open Error '<path>' [<module>][<line>]".
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <source_location>
 #include <vector>
 
-// Opens a game path ("rb", "wb", "rt", "wt"); a failure is fatal:
-// " File Open Error '<path>' [<module>][<line>]".
 FILE* OpenChecked(const char* path, const char* mode,
                   const std::source_location& where = std::source_location::current());
 // Opens a game path; null on failure.
@@ -21,3 +22,21 @@ std::vector<uint8_t> ReadWholeChecked(const char* path,
                                       const std::source_location& where = std::source_location::current());
 // The whole file if it can be opened.
 bool ReadWholeIfExists(const char* path, std::vector<uint8_t>& out);
+
+// Zero-filled blocks whose failed allocation stops the program.
+void* AllocBlock(size_t bytes, const std::source_location& where);
+void FreeBlock(void* block);
+
+template <class T>
+void AllocChecked(T*& slot, size_t bytes, const std::source_location& where = std::source_location::current()) {
+  slot = nullptr;
+  slot = static_cast<T*>(AllocBlock(bytes, where));
+}
+
+// Frees the block in the slot, if any, and empties the slot.
+template <class T>
+void FreeChecked(T*& slot) {
+  if (!slot) return;
+  FreeBlock(const_cast<void*>(static_cast<const void*>(slot)));
+  slot = nullptr;
+}

@@ -1,10 +1,10 @@
 #pragma once
 // Korean text is CP949 bytes at run time, as the data stores it; the sources
 // are UTF-8. These are the only conversions between the two.
+// Bytes that cannot be converted become '?'.
 #include <string>
 #include <string_view>
 
-// Bytes that cannot be converted become '?'.
 std::string Utf8ToCp949(std::string_view utf8);
 std::string Cp949ToUtf8(std::string_view cp949);
 

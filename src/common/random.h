@@ -1,7 +1,7 @@
 #pragma once
+// The game's one random sequence; the state starts at 0 on every run.
 #include <cstdint>
 
-// The game's one random sequence; the state starts at 0 on every run.
 extern uint32_t g_randomState;
 
 // 0 .. n-1; 0 without advancing when n <= 0.

@@ -1,11 +1,15 @@
 #pragma once
+// The loaded map (its cell grid and overlay tiles, what its bundle places,
+// the run-time objects) and its file "m%03d.map": picture size, cell grid,
+// overlay tiles, the PCX picture and palette entries 0..127.
 // The loaded map: its cell grid and overlay tiles, what its bundle places
 // (objects, characters, event boxes, flags) and the run-time objects. Every
 // map load replaces all of it.
 #include <cstddef>
 #include <cstdint>
 
-#include "map/records.h"
+#include "common/bytes.h"
+#include "mapdata/records.h"
 #include "sprites/object_sets.h"
 
 constexpr int kMapCells = 10000;
@@ -80,3 +84,23 @@ extern MapState g_map;
 
 // Frees the tile block and the object sets and forgets the map.
 void ReleaseMap();
+
+constexpr size_t kMapHeaderSkip = 10;
+constexpr size_t kAfterCellsSkip = 802;  // after the 10,000 cells: the tiles start at 40,816
+constexpr int kMapPaletteEntries = 128;
+
+// Reads a whole map file: geometry, cells, tiles into a new tile block, the
+// picture into the background image and palette entries 0..127 into the
+// working palette. Sizes that do not fit the tables, a tile whose runs
+// leave its cell, a cell naming a tile the file lacks or a short file are
+// fatal and name the file.
+void ReadMapFile(ByteReader& in);
+// Reads "m%03d.map"-style `fileName` from the MAP folder.
+void LoadMapFile(const char* fileName);
+// Burns the k-th cell with a depth row (row by row) with tile k.
+void BurnOverlayTiles();
+
+// The cell at column, row of the current grid.
+const MapCell& CellAt(int column, int row);
+// The tile drawn over figures on that cell (null: none).
+const uint8_t* OverlayTile(int column, int row);

@@ -4,7 +4,7 @@
 #include "map/dont_lines.h"
 #include "map/map.h"
 #include "map/view.h"
-#include "sprites/spans.h"
+#include "sprites/draw.h"
 
 namespace {
 

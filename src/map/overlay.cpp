@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "map/map.h"
-#include "map/map_file.h"
 #include "map/map_objects.h"
 #include "map/view.h"
-#include "sprites/spans.h"
+#include "sprites/draw.h"
 
 namespace {
 
@@ -39,11 +38,4 @@ void DrawTilesOverFigure(int x, int y, FigureRect r) {
       if (tile && CellAt(column, row).depthRow >= footRow)
         DrawTile(column * kCellPixels - v.cameraX, row * kCellPixels - v.cameraY, tile);
     }
-}
-
-void DrawTilesOverActor(int slot) {
-  FigureRect rect;
-  if (!ActorFrameRect(slot, rect)) return;
-  const MapFigure f = MapActorFigure(slot);
-  DrawTilesOverFigure(f.x, f.y, rect);
 }

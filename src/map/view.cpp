@@ -1,9 +1,10 @@
 #include "map/view.h"
 
 #include <algorithm>
+#include <cstdlib>
 
-#include "map/actor_steps.h"
-#include "sprites/spans.h"
+#include "video/display.h"
+#include "video/spans.h"
 
 MapView g_view;
 
@@ -29,18 +30,6 @@ void CenterCamera(int x, int y) {
   g_view.cameraY = Limit(y - kViewHeight / 2, g_view.height - kViewHeight);
 }
 
-void FollowActor(int slot) {
-  g_view.followedActor = slot;
-  MapFigure f = MapActorFigure(slot);
-  CenterCamera(f.x, f.y);
-}
-
-void UpdateCamera() {
-  if (g_view.followedActor == -1) return;
-  MapFigure f = MapActorFigure(g_view.followedActor);
-  AimCamera(f.x, f.y);
-}
-
 void AimCamera(int x, int y) {
   MapView& v = g_view;
   const int32_t right = v.width - kViewWidth;
@@ -57,4 +46,37 @@ void AimCamera(int x, int y) {
     v.cameraX += d;
 }
 
-void SetBackgroundAtCamera() { SetBackground(g_backgroundImage, g_view.cameraY * g_view.width + g_view.cameraX); }
+void SetBackgroundAtCamera() {
+  SetBackground(g_backgroundImage, g_view.cameraY * g_view.width + g_view.cameraX, g_view.width, g_view.height);
+}
+
+void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour) {
+  x1 -= g_view.cameraX;
+  x2 -= g_view.cameraX;
+  y1 -= g_view.cameraY;
+  y2 -= g_view.cameraY;
+  uint8_t* pixels = AccessFrameBuffer();
+  const FrameBuffer& f = g_display.frame;
+  int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  int sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
+  bool steep = dy > dx;
+  int longer = steep ? dy : dx, shorter = steep ? dx : dy;
+  int error = 2 * shorter - longer;
+  int x = x1, y = y1;
+  for (int i = 0; i <= longer; ++i) {
+    if (x >= 0 && x < f.rowLength && y >= 0 && y < kScreenHeight) pixels[f.rowOffset[y] + x] = colour;
+    if (error >= 0) {
+      if (steep) x += sx; else y += sy;
+      error -= 2 * longer;
+    }
+    if (steep) y += sy; else x += sx;
+    error += 2 * shorter;
+  }
+}
+
+void DrawQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, uint8_t colour) {
+  DrawLine(x1, y1, x2, y2, colour);
+  DrawLine(x2, y2, x3, y3, colour);
+  DrawLine(x3, y3, x4, y4, colour);
+  DrawLine(x4, y4, x1, y1, colour);
+}

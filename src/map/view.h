@@ -29,12 +29,13 @@ void SetBackgroundGeometry(int width, int height);
 
 // Puts (x, y) at the middle of the screen, kept inside the picture.
 void CenterCamera(int x, int y);
-// Makes the actor the one the camera follows and centres on it.
-void FollowActor(int slot);
-// Once per gameplay frame: the camera over the followed actor.
-void UpdateCamera();
 // The camera over a followed point (x, y): kept inside the picture with the
 // view's own height, then shaken when the shake flag is set.
 void AimCamera(int x, int y);
 // Every line of the screen from the picture at the camera.
 void SetBackgroundAtCamera();
+
+// A line in map coordinates drawn into the frame (the camera is subtracted);
+// off-screen pixels are skipped.
+void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour);
+void DrawQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, uint8_t colour);

@@ -1,10 +1,9 @@
 // Opening a file in a text editor for the game maker, as the desktop opens
 // a file: the program is started with the file as its one argument (no
 // shell reads the name) and left running beside the game.
+#include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
-
-#include <cstdlib>
 #include <vector>
 
 #include "platform/platform.h"

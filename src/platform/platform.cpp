@@ -21,6 +21,7 @@ struct Timer {
 
 struct State {
   std::unique_ptr<Backend> backend;
+  WindowProcedure windowProcedure = nullptr;
   std::deque<Message> queue;
   bool quitPosted = false;
   int quitCode = 0;
@@ -121,6 +122,12 @@ bool PeekMessage(Message& out) {
     return true;
   }
   return false;
+}
+
+void SetWindowProcedure(WindowProcedure procedure) { S().windowProcedure = procedure; }
+
+void DispatchMessage(const Message& m) {
+  if (S().windowProcedure) S().windowProcedure(m);
 }
 
 bool HasMessage() {

@@ -79,6 +79,11 @@ void DestroyWindow();
 
 // The message queue (PeekMessage with remove).
 bool PeekMessage(Message& out);
+// The window's own handler of messages, registered with the window class;
+// DispatchMessage hands a message to it.
+using WindowProcedure = void (*)(const Message&);
+void SetWindowProcedure(WindowProcedure procedure);
+void DispatchMessage(const Message& m);
 bool HasMessage();
 void PostMessage(const Message& m);
 void PostQuit(int code);

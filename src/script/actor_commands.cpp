@@ -1,7 +1,10 @@
 // Placing, showing, hiding and reviving actors, and setting them wandering.
+#include "actors/actors.h"
 #include "actors/animation.h"
+#include "actors/battle.h"
+#include "actors/hero.h"
+#include "common/frame_loop.h"
 #include "common/random.h"
-#include "common/timing.h"
 #include "script/command_handlers.h"
 
 namespace {
@@ -85,4 +88,24 @@ void Wander() {
 
 void Roam() {
   if (Actor* a = ReadActorAnd(0).actor) SetWandering(*a, kModeIdleLoop, a->charId >= kFirstFigure ? 0 : Random(8), kActStanding);
+}
+
+namespace {
+
+constexpr int kLastWeaponKind = 4;
+
+}  // namespace
+
+void SetHeroForm() {
+  const int32_t form = ReadValueOperand();
+  if (form < 0 || form >= kHeroForms) return;
+  g_actors.heroForm = static_cast<uint8_t>(form);
+  ReloadHeroSet();
+}
+
+void SetWeapon() {
+  const int32_t kind = ReadValueOperand();
+  const bool armed = kind >= 1 && kind <= kLastWeaponKind;
+  g_combat.weaponKind = static_cast<int8_t>(armed ? kind : 0);
+  if (armed) LoadWeaponSet(kind);
 }

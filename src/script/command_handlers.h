@@ -2,13 +2,13 @@
 // The handlers of the script commands, by theme, and what they share. Each
 // handler reads all of its operands first; an actor or map object number
 // outside its table makes the command do nothing more.
+// The actor or map object a number names; null outside the tables.
 #include <cstdint>
 
 #include "actors/actor.h"
 #include "map/map.h"
 #include "script/operands.h"
 
-// The actor or map object a number names; null outside the tables.
 Actor* ActorAt(int32_t n);
 MapObject* ObjectAt(int32_t n);
 // An actor operand followed by up to two value operands, all read.

@@ -8,13 +8,13 @@
 #include "common/korean.h"
 #include "common/paths.h"
 #include "common/settings.h"
+#include "common/variables.h"
 #include "platform/platform.h"
-#include "script/compile_errors.h"
-#include "script/compiler.h"
-#include "script/compiler_state.h"
 #include "script/image.h"
 #include "script/runtime.h"
-#include "script/variables.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler.h"
+#include "zs/compiler_state.h"
 
 namespace {
 

@@ -2,14 +2,14 @@
 // script waits for the box to close; the character the block belongs to and
 // the hero stand still meanwhile.
 #include "actors/actors.h"
+#include "actors/map_steps.h"
 #include "common/fatal.h"
-#include "map/events.h"
+#include "input/input.h"
 #include "map/view.h"
 #include "script/command_handlers.h"
+#include "script/map_events.h"
 #include "script/runtime.h"
 #include "script/wait.h"
-#include "shell/input.h"
-#include "shell/play_frame.h"
 #include "text/dialogue.h"
 
 namespace {
@@ -87,7 +87,7 @@ void Dialogue(const DialogueForm& form) {
   // Every form stops the hero, in the stance the listener stands in.
   StandIn(PlayerActor(), (listener ? *listener : PlayerActor()).idleAction);
   OpenDialogueBox(d.speaker);
-  WaitWhile(BoxOpen, ScriptWaitFrame);
+  WaitWhile(BoxOpen, RunWaitFrame);
   if (listener) Restore(*listener, saved);
 }
 

@@ -3,9 +3,8 @@
 #include <cstring>
 
 #include "common/files.h"
-#include "common/memory.h"
-#include "script/compiler_state.h"
 #include "script/runtime.h"
+#include "zs/compiler_state.h"
 
 namespace {
 
@@ -26,16 +25,8 @@ void Install(const uint8_t* code, int32_t size, const int32_t* entries, int32_t 
 }  // namespace
 
 void LoadScriptSection(ByteReader& in) {
-  int32_t size = in.I32();
-  int32_t count = in.I32();
-  if (count < 0 || count > kMaxEntries) in.Fail("script entry count %d is outside 0..%d", count, kMaxEntries);
-  int32_t entries[kMaxEntries];
-  for (int32_t i = 0; i < count; ++i) entries[i] = in.I32();
-  if (size < 0 || static_cast<size_t>(size) > in.Remaining())
-    in.Fail("script code size %d does not fit the %zu bytes left", size, in.Remaining());
-  for (int32_t i = 0; i < count; ++i)
-    if (entries[i] < 0 || entries[i] >= size) in.Fail("script entry %d offset %d lies outside the code", i, entries[i]);
-  Install(in.Bytes(size), size, entries, count);
+  const ScriptSection section = ReadScriptSection(in);
+  Install(section.code, section.codeSize, section.entries, section.entryCount);
 }
 
 void LoadCompiledScript(const char* path) {

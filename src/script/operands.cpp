@@ -6,6 +6,7 @@
 
 #include "common/fatal.h"
 #include "common/korean.h"
+#include "common/variables.h"
 #include "script/runtime.h"
 
 namespace {
@@ -48,7 +49,7 @@ int32_t ReadScriptInt32() {
 
 int32_t& ScriptVariableRef(int32_t n) {
   if (n < 0 || n >= kVariableCount) ScriptFault("variable %d is outside 0..%d", n, kVariableCount - 1);
-  return g_script.variables[n];
+  return g_variables.values[n];
 }
 
 int32_t ReadValueOperand() {

@@ -5,9 +5,8 @@
 
 #include "common/paths.h"
 #include "script/image.h"
-#include "script/opcodes.h"
+#include "zs/opcodes.h"
 
-constexpr int kVariableCount = 900;
 constexpr int kReturnDepth = 11;
 
 // A command handler reads its own operands from the program counter.
@@ -27,9 +26,6 @@ struct ScriptState {
   int32_t depth = 0;
   bool stopFlag = false;
 
-  int32_t variables[kVariableCount] = {};
-  int32_t snapshot[kVariableCount] = {};
-
   ScriptCommand commands[kCommandCount] = {};
   // Name of the script file last loaded by LoadScriptFile ("Bn%03d%03d.z").
   char currentScriptName[kPathSize] = {};
@@ -42,3 +38,10 @@ void InitScriptRuntime();
 void ReleaseScriptRuntime();
 // Frees everything and returns to the state of program start (tests).
 void ResetScriptRuntime();
+
+// Running script blocks by entry slot.
+// Runs the block of entry slot `slot` until its end, a command that quits,
+// changes the game state to the logo or sets the StopFlag, or a fault.
+// Slot 0 runs only while the StopFlag is set; a slot at or beyond the entry
+// count runs nothing.
+void RunScript(int slot);

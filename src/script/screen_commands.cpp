@@ -1,18 +1,18 @@
 // Camera and screen effects: following and panning, fades to a colour and
 // to grey, the trembling view, and the closing picture.
 #include "actors/actors.h"
+#include "actors/map_steps.h"
 #include "common/fatal.h"
+#include "common/frame_loop.h"
 #include "common/korean.h"
 #include "common/settings.h"
-#include "common/timing.h"
 #include "map/view.h"
 #include "script/command_handlers.h"
-#include "shell/game_state.h"
-#include "shell/play_frame.h"
+#include "script/wait.h"
 #include "sprites/picture.h"
-#include "sprites/spans.h"
 #include "video/display.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void PanBetween() {
 void FadeOut() {
   const Colour c = ReadColour();
   g_palette.fadeMode = kFadeModePreparing;
-  ScriptWaitFrame();
+  RunWaitFrame();
   FadeToColour(c.r, c.g, c.b, kFadeDelayMs, g_palette.working);
   g_display.outputSuspended = 1;
 }
@@ -66,7 +66,7 @@ void FadeIn() {
   ClearFrame();
   PresentFrame();
   g_display.outputSuspended = 0;
-  ScriptWaitFrame();
+  RunWaitFrame();
   g_palette.fadeMode = kFadeModeNormal;
   FadeFromColour(c.r, c.g, c.b, kFadeDelayMs, g_palette.working);
 }
@@ -99,5 +99,5 @@ void Ending() {
   PresentFrame();
   if (g_settings.values.windowMode == 0) FadeFromColour(kWhite, kWhite, kWhite, kQuickFadeMs, g_palette.working);
   BusyWait(kEndingHoldMs);
-  g_shell.gameState = kStateGameOver;
+  g_loop.gameState = kStateGameOver;
 }

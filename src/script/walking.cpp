@@ -8,7 +8,6 @@
 #include "common/directions.h"
 #include "script/command_handlers.h"
 #include "script/wait.h"
-#include "shell/play_frame.h"
 
 namespace {
 
@@ -58,7 +57,7 @@ void EndScriptWalks() {
 }
 
 void WaitAndEndWalks(int frames) {
-  WaitFrames(frames, ScriptWaitFrame);
+  WaitFrames(frames, RunWaitFrame);
   EndScriptWalks();
 }
 

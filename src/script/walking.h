@@ -1,10 +1,10 @@
 #pragma once
 // Scripted walks (play mode 5): an actor walks along its facing direction
 // until it comes near its goal point or a waiting command ends the walk.
-#include "actors/actor.h"
-
 // One frame of an actor's scripted walk; true when it has arrived (it then
 // stands in its idle action with no play mode).
+#include "actors/actor.h"
+
 bool ScriptWalkStep(Actor& a);
 // The hero's step, run by the script-wait frame only.
 void StepHeroScriptWalk();

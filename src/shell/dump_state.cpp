@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "actors/actors.h"
+#include "common/variables.h"
 #include "map/map.h"
 #include "platform/platform.h"
 #include "script/runtime.h"
-#include "script/variables.h"
 #include "shell/game_state.h"
 
 namespace {
@@ -33,8 +33,8 @@ void AddVariables(std::string& out) {
   out += "  \"vars\": {";
   const char* separator = "";
   for (int n = 0; n < kVariableCount; ++n) {
-    if (!g_script.variables[n]) continue;
-    Add(out, "%s\"%d\": %d", separator, n, g_script.variables[n]);
+    if (!g_variables.values[n]) continue;
+    Add(out, "%s\"%d\": %d", separator, n, g_variables.values[n]);
     separator = ", ";
   }
   out += "}\n";
@@ -66,7 +66,7 @@ void TakeStateDump() {
   if (g_dump.taken) return;
   std::string& out = g_dump.text;
   out.clear();
-  Add(out, "{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_shell.gameState, platform::FramesShown());
+  Add(out, "{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_loop.gameState, platform::FramesShown());
   Add(out, "  \"map\": %d,\n  \"phase\": %d,\n", g_map.mapNumber, MapPhase(g_map.mapNumber));
   AddHero(out);
   AddActors(out);

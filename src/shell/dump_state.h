@@ -1,8 +1,8 @@
 #pragma once
-#include <string>
-
 // Takes the JSON summary of the game's state for tests and tools, once: the
 // shutdown takes it before the map and the actors are released.
+#include <string>
+
 void TakeStateDump();
 // Writes the summary taken (or takes it now); false when the file cannot
 // be written.

@@ -1,20 +1,21 @@
 // The one-time start-up of the game and its orderly shutdown, step by step
 // in the order the game depends on.
 #include "actors/actors.h"
-#include "common/memory.h"
+#include "common/files.h"
 #include "common/settings.h"
+#include "common/variables.h"
+#include "input/input.h"
 #include "map/map.h"
+#include "map/minimap.h"
 #include "script/commands.h"
 #include "script/runtime.h"
-#include "script/variables.h"
 #include "shell/game_state.h"
-#include "shell/input.h"
 #include "sprites/animation_sets.h"
-#include "sprites/spans.h"
-#include "sprites/system_sprites.h"
+#include "sprites/sprite_bank.h"
 #include "text/fonts.h"
 #include "video/display.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ void StartKeyRecording() {
 
 int GameInit() {
   ForceNumLock();
-  AllocChecked(g_display.minimap, kMinimapSide * kMinimapSide);
-  g_display.minimapX = 0;
-  g_display.minimapY = 0;
+  AllocMinimap();
   LoadStartupSprites();
   InitScriptRuntime();
   RegisterScriptCommands();
@@ -59,7 +58,7 @@ void GameShutdown() {
   ReleaseDisplay();
   FreeChecked(g_backgroundImage);
   ReleaseMap();
-  FreeChecked(g_display.minimap);
+  FreeMinimap();
   FreeFrameArena();
   CloseKeyRecording();
 }

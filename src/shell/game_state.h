@@ -1,29 +1,17 @@
 #pragma once
-// The top-level game state and the shell's program-wide flags.
+// The shell's program-wide flags and its steps of the game states.
 #include <cstdint>
 #include <string>
 
+#include "common/frame_loop.h"
 #include "platform/platform.h"
 
-constexpr int32_t kStateLogo = 1;
-constexpr int32_t kStateMovie = 2;
-constexpr int32_t kStateTitle = 10;
-constexpr int32_t kStatePlay = 20;
-constexpr int32_t kStateNewGame = 30;
-constexpr int32_t kStateGameOver = 120;
-constexpr int32_t kStateEditCharacters = 510;
-constexpr int32_t kStateEditEventBoxes = 511;
-constexpr int32_t kStateEditMapObjects = 520;
-constexpr int32_t kStateQuit = 9999;
-
 struct ShellState {
-  int32_t gameState = 0;
   bool windowActive = false;
   uint8_t moviePlaying = 0;
   uint8_t displayRebuild = 0;
   uint8_t initialisedOnce = 0;
   int32_t movieNumber = 0;
-  uint32_t lastFrameMark = 0;
   // Play time: the 10-second timer adds one to the start mark on every tick.
   uint32_t totalPlayTime = 0;
   uint32_t playStartMark = 0;
@@ -42,10 +30,16 @@ extern ShellState g_shell;
 // The entry sequence: settings, window, display, start-up, main loop,
 // shutdown. Returns the process exit status.
 int RunGame();
+// Registers the window procedure and the script-wait frame with the layers
+// below (the entry sequence does it first).
+void InstallShellHooks();
 
 int32_t LogoStep();
 void NewGameStep();
 int32_t GameOverStep();
+// The game maker's "ReLoad Script" (F5 in play): the current map from its
+// start with the script of ".\SCRIPT\" instead of the bundle's.
+void ReloadScript();
 
 int GameInit();
 // Safe to call more than once: what is already released is skipped.
@@ -54,10 +48,3 @@ void GameShutdown();
 // The shell's own handling of a window message (the window procedure).
 void WindowProc(const platform::Message& message);
 
-// Drains the messages inside a modal loop; true when a quit message came,
-// and the loop must then return kStateQuit at once.
-bool PumpNested();
-
-// Frame pacing: waits until more than 22 ms have passed since the last frame
-// boundary (t0 is the frame's start reading of the clock).
-void PaceFrame(uint32_t t0);

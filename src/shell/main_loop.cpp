@@ -1,18 +1,18 @@
 // The entry sequence and the main loop: one pass drains the messages, skips
 // the frame while the window is inactive, and runs the current state's handler.
+#include "actors/battle.h"
 #include "common/fatal.h"
 #include "common/korean.h"
 #include "common/settings.h"
+#include "input/input.h"
 #include "map/view.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
+#include "script/wait.h"
 #include "shell/dump_state.h"
 #include "shell/game_state.h"
-#include "shell/input.h"
 #include "shell/play_frame.h"
-#include "shell/reload_script.h"
-#include "shell/startup.h"
-#include "sprites/system_sprites.h"
+#include "sprites/sprite_bank.h"
 #include "ui/title.h"
 #include "video/display.h"
 #include "video/palette.h"
@@ -25,6 +25,19 @@ void ShutdownAll() {
   TakeStateDump();
   GameShutdown();
   FreeSystemSprites();
+}
+
+// Loads the settings and, in a window on a 256-colour desktop, asks whether
+// to start anyway; declining sets the cancel flag.
+void StartupSettings() {
+  for (;;) {
+    LoadSettings();
+    if (g_settings.cancelled || g_settings.values.windowMode != 1 || platform::DesktopColourBits() != 8) return;
+    const char* text =
+        "256칼라 Windows모드에서 그림이 제대로 \n출력되지 않을수 있습니다. \nDirectX모드에서 실행하거나 \n"
+        "Windows모드를 하이칼라나 트루칼라로 바꾸고 실행하세요.\n\n  게임을 시작할까요?";
+    if (platform::MessageBox("확인", text, platform::Buttons::YesNo, platform::Icon::Information)) return;
+  }
 }
 
 bool CreateGameWindow() {
@@ -41,7 +54,7 @@ bool CreateGameWindow() {
 // A movie cannot be opened until movie playback exists; the state falls
 // through to the title as on any failed open.
 void MovieState() {
-  g_shell.gameState = kStateTitle;
+  g_loop.gameState = kStateTitle;
 }
 
 void TitleState() {
@@ -62,18 +75,18 @@ void TitleState() {
   g_shell.displayRebuild = 0;
   g_shell.moviePlaying = 0;
   ResetBackgroundGeometry();
-  g_shell.gameState = TitleScreen();
+  g_loop.gameState = TitleScreen();
 }
 
 void Dispatch() {
-  switch (g_shell.gameState) {
+  switch (g_loop.gameState) {
     case kStateLogo:
       ResetBackgroundGeometry();
       g_display.outputSuspended = 0;
-      g_shell.gameState = LogoStep();
+      g_loop.gameState = LogoStep();
       break;
     case kStateMovie:
-      if (g_input.recordingMode != kKeyModeLive) g_shell.gameState = kStateTitle;
+      if (g_input.recordingMode != kKeyModeLive) g_loop.gameState = kStateTitle;
       else if (!g_shell.moviePlaying) MovieState();
       break;
     case kStateTitle:
@@ -84,13 +97,13 @@ void Dispatch() {
         g_shell.reloadScriptRequested = 0;
         ReloadScript();
       }
-      g_shell.gameState = PlayFrame();
+      g_loop.gameState = PlayFrame();
       break;
     case kStateNewGame:
       NewGameStep();
       break;
     case kStateGameOver:
-      g_shell.gameState = GameOverStep();
+      g_loop.gameState = GameOverStep();
       break;
     default:
       break;  // a state without a handler: the loop runs again
@@ -106,22 +119,29 @@ int MainLoop() {
         ShutdownAll();
         return m.param;
       }
-      WindowProc(m);
+      platform::DispatchMessage(m);
     }
-    if (!platform::IsActive() && g_shell.gameState != kStateQuit) {
+    if (!platform::IsActive() && g_loop.gameState != kStateQuit) {
       g_shell.windowActive = false;
       continue;
     }
     if (!g_shell.windowActive) FlushKeys();
     g_shell.windowActive = true;
     Dispatch();
-    if (g_shell.gameState == kStateQuit) return 0;
+    if (g_loop.gameState == kStateQuit) return 0;
   }
 }
 
 }  // namespace
 
+void InstallShellHooks() {
+  platform::SetWindowProcedure(WindowProc);
+  g_scriptHooks.waitFrame = ScriptWaitFrame;
+  g_display.overlay = DrawBattleMinimap;
+}
+
 int RunGame() {
+  InstallShellHooks();
   SetFatalShutdown(ShutdownAll);
   StartupSettings();
   if (g_settings.cancelled) return 0;
@@ -132,11 +152,11 @@ int RunGame() {
   }
   if (g_settings.moviesAnd16Bit) {
     g_shell.movieNumber = 0;
-    g_shell.gameState = kStateMovie;
+    g_loop.gameState = kStateMovie;
   } else {
     GameInit();
     ResetBackgroundGeometry();
-    g_shell.gameState = kStateLogo;
+    g_loop.gameState = kStateLogo;
   }
   platform::AsyncKeyState(vk::kEscape);
   int code = MainLoop();

@@ -6,22 +6,24 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/draw_world.h"
 #include "actors/hero_control.h"
+#include "actors/map_steps.h"
 #include "actors/update.h"
 #include "common/settings.h"
-#include "map/actor_steps.h"
-#include "map/draw_world.h"
-#include "map/events.h"
+#include "common/variables.h"
+#include "input/input.h"
 #include "map/map.h"
 #include "map/map_objects.h"
+#include "map/minimap.h"
 #include "map/view.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
+#include "script/map_events.h"
 #include "script/passers.h"
 #include "script/runtime.h"
 #include "script/walking.h"
 #include "shell/game_state.h"
-#include "shell/input.h"
 #include "text/dialogue.h"
 #include "text/requests.h"
 #include "video/display.h"
@@ -62,8 +64,6 @@ int32_t Tail(int32_t result) {
   return result;
 }
 
-int Toward(int from, int to, int step) { return to > from ? step : to < from ? -step : 0; }
-
 }  // namespace
 
 int32_t PlayFrame() {
@@ -75,13 +75,13 @@ int32_t PlayFrame() {
   SpawnPasserSometimes();
   const uint32_t t0 = platform::Ticks();
   PollPlayKeys();
-  if (g_script.variables[1] == kDefeated) {
+  if (g_variables.values[1] == kDefeated) {
     g_battle.active = 0;
     ScriptWaitFrame();
     return Tail(kStateGameOver);
   }
-  if (g_shell.gameState == kStateGameOver) return kStateTitle;
-  int32_t result = g_shell.gameState;
+  if (g_loop.gameState == kStateGameOver) return kStateTitle;
+  int32_t result = g_loop.gameState;
   controlHero();
   StepMapActorWalks();
   WalkPassers();
@@ -93,8 +93,8 @@ int32_t PlayFrame() {
   updateActors();
   StepMapObjects();
   ScrollMinimap();
-  if (g_shell.gameState == kStateQuit) result = kStateQuit;
-  if (g_shell.gameState == kStateLogo) result = kStateLogo;
+  if (g_loop.gameState == kStateQuit) result = kStateQuit;
+  if (g_loop.gameState == kStateLogo) result = kStateLogo;
   return Tail(result);
 }
 
@@ -117,32 +117,4 @@ void ScriptWaitFrame() {
   PaceFrame(t0);
   ScrollMinimap();
   g_map.currentEventBox = -1;
-}
-
-void CameraPan(int x, int y, int step) {
-  MapView& v = g_view;
-  x = std::max(0, x);
-  y = std::max(0, y);
-  if (x > v.width - 320) x = v.width - 320;
-  if (y > v.height - 240) y = v.height - 240;
-  step = std::max(1, std::abs(step));  // a step of 0 would never arrive
-  int stepsX = std::abs(x - v.cameraX) / step, stepsY = std::abs(y - v.cameraY) / step;
-  const int dx = Toward(v.cameraX, x, step), dy = Toward(v.cameraY, y, step);
-  for (;;) {
-    if (PumpNested()) g_shell.gameState = kStateQuit;
-    if (stepsX == 0 && stepsY == 0) return;
-    if (stepsX > 0) {
-      v.cameraX += dx;
-      --stepsX;
-    }
-    if (stepsY > 0) {
-      v.cameraY += dy;
-      --stepsY;
-    }
-    SetBackgroundAtCamera();
-    DrawShadows();
-    DrawSortedList();
-    ComposeFrame();
-    PresentFrame();
-  }
 }

@@ -1,24 +1,24 @@
-// The logo, new-game and game-over steps.
+// The logo, new-game and game-over steps, and the game maker's script reload.
 #include <cstring>
 
 #include "actors/actors.h"
 #include "actors/battle.h"
-#include "actors/combat.h"
 #include "actors/hero.h"
+#include "actors/map_steps.h"
+#include "common/frame_loop.h"
 #include "common/settings.h"
-#include "common/timing.h"
+#include "common/variables.h"
+#include "input/input.h"
+#include "map/map.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
-#include "shell/game_state.h"
-#include "map/load_map.h"
-#include "map/map.h"
+#include "script/load_map.h"
 #include "script/runtime.h"
-#include "script/variables.h"
-#include "shell/input.h"
+#include "shell/game_state.h"
 #include "sprites/picture.h"
-#include "sprites/spans.h"
 #include "video/display.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 int32_t LogoStep() {
   if (!g_settings.values.skipVisuals) {
@@ -60,7 +60,7 @@ void NewGameStep() {
   g_palette.greyscale = 0;
   g_shell.playStartMark = 0;
   g_actors.progress = 1;
-  g_shell.gameState = kStatePlay;
+  g_loop.gameState = kStatePlay;
   g_battle.active = 0;
   g_shell.newGame = 1;
   g_actors.heroForm = 0;
@@ -71,7 +71,7 @@ void NewGameStep() {
   g_shell.totalPlayTime = 0;
   uint32_t now = platform::Ticks();
   g_shell.playStartMark = now;
-  g_shell.lastFrameMark = now;
+  g_loop.lastFrameMark = now;
 }
 
 int32_t GameOverStep() {
@@ -88,4 +88,17 @@ int32_t GameOverStep() {
   LoadPicture("batang.pat");
   SetPaletteRange(0, 255, g_palette.working);
   return kStateTitle;
+}
+
+// The running map again from its start, with its script taken from
+// ".\SCRIPT\" (compiled there and then when the UseCompiledScripts setting
+// is 0) instead of the map's bundle: the variables go back to their values
+// at the map's entry and the next frame fades the map in and runs its
+// arrival block.
+void ReloadScript() {
+  RestoreVariableSnapshot();
+  LoadMap(g_map.mapNumber, g_map.entry, MapScript::FromScriptFolder);
+  g_script.stopFlag = true;
+  FlushKeys();
+  InitActorsFromPlacements();
 }

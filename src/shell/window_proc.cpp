@@ -1,8 +1,8 @@
 #include "common/settings.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
 #include "shell/game_state.h"
-#include "shell/input.h"
 #include "video/display.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int kPlayTimeTimer = 12;
 // the 8-bit display.
 void EndMovie() {
   g_shell.displayRebuild = 1;
-  g_shell.gameState = kStateTitle;
+  g_loop.gameState = kStateTitle;
   g_shell.moviePlaying = 0;
 }
 
@@ -39,7 +39,7 @@ void WindowProc(const platform::Message& m) {
       platform::DestroyWindow();
       break;
     case K::KeyDown:
-      if (m.param == vk::kF5 && g_settings.values.gameMakingMode && g_shell.gameState == kStatePlay)
+      if (m.param == vk::kF5 && g_settings.values.gameMakingMode && g_loop.gameState == kStatePlay)
         g_shell.reloadScriptRequested = 1;
       [[fallthrough]];
     case K::KeyUp:
@@ -58,25 +58,5 @@ void WindowProc(const platform::Message& m) {
       break;
     default:
       break;
-  }
-}
-
-bool PumpNested() {
-  platform::Message m;
-  while (platform::PeekMessage(m)) {
-    if (m.kind == platform::MessageKind::Quit) return true;
-    WindowProc(m);
-  }
-  return false;
-}
-
-void PaceFrame(uint32_t t0) {
-  if (t0 - g_shell.lastFrameMark < 22) {
-    uint32_t now;
-    while ((now = platform::Ticks()) - g_shell.lastFrameMark <= 22) {
-    }
-    g_shell.lastFrameMark = now;
-  } else {
-    g_shell.lastFrameMark = t0;
   }
 }

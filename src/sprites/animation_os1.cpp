@@ -6,7 +6,7 @@
 #include "common/files.h"
 #include "common/korean.h"
 #include "common/paths.h"
-#include "sprites/row_runs.h"
+#include "sprites/draw.h"
 #include "text/requests.h"
 
 namespace {

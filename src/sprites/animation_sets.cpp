@@ -5,9 +5,8 @@
 
 #include "common/fatal.h"
 #include "common/files.h"
-#include "common/memory.h"
 #include "common/paths.h"
-#include "sprites/row_runs.h"
+#include "sprites/draw.h"
 
 AnimationState g_animation;
 

@@ -1,11 +1,9 @@
 // The drawers: row-run pictures cut into the line chains, and tiles burnt
 // into the background image.
+#include "sprites/draw.h"
+
 #include <algorithm>
 #include <cstring>
-
-#include "map/view.h"
-#include "sprites/row_runs.h"
-#include "sprites/spans.h"
 
 namespace {
 
@@ -55,14 +53,47 @@ void DrawTile(int x, int y, const uint8_t* tile) {
   DrawRowRuns(x, y, rows, tile);
 }
 
-void BurnTile(int x, int y, const uint8_t* tile) {
-  if (!tile || !g_backgroundImage) return;
-  const int stride = g_view.width, height = g_view.height;
+void BurnTile(uint8_t* picture, int width, int height, int x, int y, const uint8_t* tile) {
+  if (!tile || !picture) return;
+  const int stride = width;
   // Tiles lie inside the picture; a damaged one is cut at the picture's edges.
   ForEachRun(tile, kTileSide, [&](int row, int runX, const uint8_t* pixels, int length) {
     int py = y + row, px = x + runX;
     int from = std::max(0, -px), to = std::min(length, stride - px);
     if (py < 0 || py >= height || from >= to) return;
-    std::memcpy(g_backgroundImage + static_cast<size_t>(py) * stride + px + from, pixels + from, to - from);
+    std::memcpy(picture + static_cast<size_t>(py) * stride + px + from, pixels + from, to - from);
   });
+}
+
+namespace {
+
+int16_t I16At(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+
+}  // namespace
+
+SpriteFrameHeader ReadFrameHeader(const uint8_t* frame) {
+  return {I16At(frame), I16At(frame + 2), I16At(frame + 4), I16At(frame + 6)};
+}
+
+bool MeasureRowRuns(const uint8_t* data, size_t size, int rows, RowRunsExtent& out) {
+  if (rows < 0) return false;
+  size_t pos = 0;
+  out.width = 0;
+  for (int row = 0; row < rows; ++row) {
+    if (pos >= size) return false;
+    int count = data[pos++];
+    int x = 0;
+    for (; count > 0; --count) {
+      if (size - pos < 2) return false;
+      x += data[pos];
+      size_t length = data[pos + 1];
+      pos += 2;
+      if (size - pos < length) return false;
+      pos += length;
+      x += static_cast<int>(length);
+    }
+    out.width = std::max(out.width, x);
+  }
+  out.bytes = pos;
+  return true;
 }

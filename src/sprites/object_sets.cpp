@@ -5,8 +5,7 @@
 
 #include "common/fatal.h"
 #include "common/files.h"
-#include "common/memory.h"
-#include "sprites/row_runs.h"
+#include "sprites/draw.h"
 
 ObjectSetState g_objectSets;
 

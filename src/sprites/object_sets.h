@@ -5,15 +5,13 @@
 #include <cstdint>
 
 #include "common/bytes.h"
+#include "mapdata/records.h"
 
 constexpr const char* kObjectArchive = "ALL.OS_";
-constexpr int kFirstObjectKind = 100;
-constexpr int kLastObjectKind = 799;
 constexpr int kObjectKinds = kLastObjectKind - kFirstObjectKind + 1;
 constexpr size_t kArchiveIndexSize = 8 * kObjectKinds;  // offsets, then pixel sizes
 constexpr int kObjectFrames = 15;
 constexpr int kSequenceSteps = 40;
-constexpr int kMapObjects = 52;
 
 struct ObjectFrame {
   int16_t width;

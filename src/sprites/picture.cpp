@@ -2,8 +2,8 @@
 
 #include "common/files.h"
 #include "common/paths.h"
-#include "sprites/spans.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 void DecodePcxRows(int width, int height, uint8_t* dest, ByteReader& in) {
   const int lineLength = width + (width & 1);

@@ -4,9 +4,8 @@
 
 #include "common/fatal.h"
 #include "common/files.h"
-#include "common/memory.h"
 #include "common/paths.h"
-#include "sprites/row_runs.h"
+#include "sprites/draw.h"
 
 namespace {
 
@@ -57,4 +56,22 @@ void LoadSystemSprite(SpriteBank& bank, const char* fileName) {
 
 const uint8_t* BankFrame(const SpriteBank& bank, int i) {
   return i >= 0 && i < bank.count ? bank.frames[i] : nullptr;
+}
+
+SystemSprites g_sprites;
+
+void LoadStartupSprites() {
+  LoadSystemSprite(g_sprites.shadow, "shadow.dat");
+  LoadSystemSprite(g_sprites.shared, "New2.dat");
+  LoadSystemSprite(g_sprites.sparks, "effc.dat");
+  LoadSystemSprite(g_sprites.puffs, "effd.dat");
+  LoadSystemSprite(g_sprites.board, "Board.dat");
+}
+
+void FreeSystemSprites() {
+  FreeSpriteBank(g_sprites.shadow);
+  FreeSpriteBank(g_sprites.shared);
+  FreeSpriteBank(g_sprites.sparks);
+  FreeSpriteBank(g_sprites.puffs);
+  FreeSpriteBank(g_sprites.board);
 }

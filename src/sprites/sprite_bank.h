@@ -23,3 +23,18 @@ void ReadSpriteBank(ByteReader& in, SpriteBank& bank);
 void FreeSpriteBank(SpriteBank& bank);
 // Frame i of the bank, or null when the bank has no such frame.
 const uint8_t* BankFrame(const SpriteBank& bank, int i);
+
+// The banks the game loads once at start-up and frees when it ends.
+struct SystemSprites {
+  SpriteBank shadow;   // "shadow.dat": the shadow under characters
+  SpriteBank shared;   // "New2.dat": pictures shared by several screens
+  SpriteBank sparks;   // "effc.dat": hit sparks
+  SpriteBank puffs;    // "effd.dat": impact puffs
+  SpriteBank board;    // "Board.dat": pictures shared by several screens
+};
+extern SystemSprites g_sprites;
+
+// Loads the start-up banks in their order.
+void LoadStartupSprites();
+// Frees them; safe to call again.
+void FreeSystemSprites();

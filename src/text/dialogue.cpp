@@ -1,8 +1,8 @@
 #include "text/dialogue.h"
 
+#include "common/variables.h"
+#include "input/input.h"
 #include "platform/vk.h"
-#include "script/variables.h"
-#include "shell/input.h"
 #include "text/draw_text.h"
 #include "text/fonts.h"
 

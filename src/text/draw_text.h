@@ -1,9 +1,9 @@
 #pragma once
 // Drawing glyphs and KS X 1001 text (two-byte Hangul syllables mixed with
 // ASCII) straight into the FrameBuffer; only set bits are written.
+// Glyphs whose corner is not strictly inside (0, 0)..(620, 460) are skipped whole.
 #include <cstdint>
 
-// Glyphs whose corner is not strictly inside (0, 0)..(620, 460) are skipped whole.
 void DrawGlyph16(int x, int y, uint8_t colour, const uint8_t* glyph);
 void DrawGlyph8(int x, int y, uint8_t colour, const uint8_t* glyph);
 

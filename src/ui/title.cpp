@@ -1,14 +1,14 @@
 #include "ui/title.h"
-
-#include "platform/platform.h"
-#include "platform/vk.h"
-#include "shell/game_state.h"
-#include "shell/input.h"
-#include "sprites/spans.h"
-#include "video/display.h"
-
 // Until the title menu exists, the title shows its backdrop (loaded by the
 // logo step): Enter starts a new game, Escape leaves the game.
+
+#include "common/frame_loop.h"
+#include "input/input.h"
+#include "platform/platform.h"
+#include "platform/vk.h"
+#include "video/display.h"
+#include "video/spans.h"
+
 int32_t TitleScreen() {
   ClearKeyPresses();
   for (;;) {

@@ -1,5 +1,5 @@
 #pragma once
+// The title screen; returns the next game state.
 #include <cstdint>
 
-// The title screen; returns the next game state.
 int32_t TitleScreen();

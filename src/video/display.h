@@ -1,13 +1,12 @@
 #pragma once
 // The display: the one FrameBuffer, the compose step from the span chains,
-// presentation, lines, and the minimap window.
+// and presentation.
 #include <cstdint>
 
 constexpr int kDisplayFullScreen = 0;
 constexpr int kDisplayWindowed = 1;
 constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
-constexpr int kMinimapSide = 750;  // one byte per 6x6 map pixels
 
 struct FrameBuffer {
   uint8_t* pixels = nullptr;
@@ -25,9 +24,9 @@ struct DisplayState {
   int mode = kDisplayFullScreen;
   bool up = false;
   uint8_t outputSuspended = 0;  // compose and present do nothing while set
-  uint8_t* minimap = nullptr;   // 750 x 750, made by the game's start-up
-  int16_t minimapX = 0;
-  int16_t minimapY = 0;
+  // Drawn into every composed frame after the lines (the battle minimap
+  // window); set at start-up by the shell.
+  void (*overlay)() = nullptr;
 };
 extern DisplayState g_display;
 
@@ -47,11 +46,3 @@ void ComposeFrame();
 void PresentFrame();
 void BlitWindow();
 
-// A line in map coordinates (the camera is subtracted); off-screen pixels are skipped.
-void DrawLine(int x1, int y1, int x2, int y2, uint8_t colour);
-void DrawQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, uint8_t colour);
-
-// Moves the minimap window with the keypad and keeps it on the map.
-void ScrollMinimap();
-// One blinking battle dot for the actor in `slot` at map position x, y.
-void DrawMinimapDot(int slot, int x, int y);

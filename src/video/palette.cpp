@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "common/files.h"
+#include "common/frame_loop.h"
 #include "common/paths.h"
-#include "common/timing.h"
 #include "platform/platform.h"
 #include "video/display.h"
 

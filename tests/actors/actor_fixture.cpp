@@ -2,7 +2,6 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
-#include "actors/combat.h"
 #include "actors/update.h"
 #include "common/fatal.h"
 #include "common/random.h"
@@ -14,7 +13,7 @@
 
 void ActorTest::SetUp() {
   ResetActors();
-  ResetCombat();
+  ResetBattle();
   ResetAnimation();
   ResetDontLines();
   g_map = MapState{};

@@ -1,15 +1,15 @@
 #pragma once
 // Character animation files for the tests: small characters built with the
 // project's writers, and a data root holding "all.ifo" and "all.img".
+// A character whose direction d has `animations` animations of `steps`
+// steps each; step s of animation a shows frame (a + s) % frames, and every
+// frame is a solid block of colour 128 + d, `rows` rows high.
 #include <string>
 #include <vector>
 
 #include "formats/character_animations.h"
 #include "tests/sprites/fixtures.h"
 
-// A character whose direction d has `animations` animations of `steps`
-// steps each; step s of animation a shows frame (a + s) % frames, and every
-// frame is a solid block of colour 128 + d, `rows` rows high.
 CharacterData MakeCharacter(int charId, int animations = 2, int steps = 3, int frames = 4, int rows = 5);
 
 // Writes the files of the characters into the root: "all.ifo" in the

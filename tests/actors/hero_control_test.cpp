@@ -5,7 +5,7 @@
 #include "actors/battle.h"
 #include "actors/hero_control.h"
 #include "actors/update.h"
-#include "shell/input.h"
+#include "input/input.h"
 
 namespace {
 

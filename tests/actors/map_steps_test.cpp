@@ -5,13 +5,13 @@
 
 #include "actor_fixture.h"
 #include "actors/actors.h"
+#include "actors/map_steps.h"
 #include "animation_fixture.h"
 #include "formats/character_actions.h"
-#include "map/actor_steps.h"
 #include "map/map.h"
 #include "map/view.h"
 #include "sprites/animation_sets.h"
-#include "sprites/spans.h"
+#include "video/spans.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "actors/actors.h"
 #include "actors/animation.h"
 #include "actors/battle.h"
-#include "actors/combat.h"
 #include "actors/update.h"
 #include "common/settings.h"
 #include "map/dont_lines.h"

@@ -1,9 +1,9 @@
 // The command-line reader as a small program uses it: what it takes from a
 // good line, and how it turns a bad one away.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "common/command_line.h"

@@ -2,10 +2,10 @@
 
 #include "common/bytes.h"
 #include "common/fatal.h"
+#include "common/files.h"
+#include "common/frame_loop.h"
 #include "common/korean.h"
-#include "common/memory.h"
 #include "common/random.h"
-#include "common/timing.h"
 #include "platform/platform.h"
 
 TEST(Random, SequenceIsFixedAndNonPositiveRangesGiveZero) {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "common/korean.h"
-#include "formats/bundle.h"
 #include "formats/character_actions.h"
 #include "map/bundle.h"
-#include "map/character_actions.h"
-#include "map/pot.h"
 #include "map_fixtures.h"
+#include "mapdata/pot.h"
+#include "mapdata/records.h"
+#include "script/load_map.h"
 #include "script/runtime.h"
 
 namespace {
@@ -83,7 +83,7 @@ TEST_F(BundleTest, CountsBeyondTheTablesAreFatal) {
   cases[0].bundle.objects.assign(53, {0, 100, 0, 0, 0});
   cases[0].message = "BN001002.All: 53 map objects (at most 52)";
   cases[1].bundle.characters.assign(35, {0, 1, 0, 0, 0, 0});
-  cases[1].message = "35 characters (at most 34)";
+  cases[1].message = "35 character placements (at most 34)";
   cases[2].bundle.events.assign(36, std::vector<int>(11, 0));
   cases[2].message = "36 event boxes (at most 35)";
   cases[3].bundle.characters.assign(25, {0, 1, 0, 0, 0, 0});
@@ -190,7 +190,7 @@ TEST(Pot, TheBinaryFormDerivesThePassersFromCharacter129) {
   EXPECT_EQ(without[2], 0);
   std::vector<uint8_t> tooMany = Le().u8(0).u8(0).u32(0).u32(35).b;
   ByteReader bad(tooMany, "BN003001.po_");
-  EXPECT_NE(FatalMessage([&] { DecodeBinaryPot(bad); }).find("35 placements (at most 34)"), std::string::npos);
+  EXPECT_NE(FatalMessage([&] { DecodeBinaryPot(bad); }).find("35 character placements (at most 34)"), std::string::npos);
 }
 
 TEST(Pot, TheTextFormLineForLine) {

@@ -2,8 +2,8 @@
 // tiles redrawn over a figure by its foot row.
 #include <gtest/gtest.h>
 
+#include "actors/draw_world.h"
 #include "map/dont_lines.h"
-#include "map/draw_world.h"
 #include "map/overlay.h"
 #include "map/view.h"
 #include "map_fixtures.h"

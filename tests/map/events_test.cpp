@@ -6,17 +6,17 @@
 #include "actors/battle.h"
 #include "actors/geometry.h"
 #include "common/directions.h"
-#include "map/events.h"
-#include "map/load_map.h"
+#include "common/variables.h"
+#include "input/input.h"
 #include "map/map.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
+#include "script/load_map.h"
+#include "script/map_events.h"
 #include "script/operands.h"
 #include "script/runtime.h"
-#include "script/variables.h"
-#include "shell/input.h"
-#include "text/dialogue.h"
 #include "tests/script/world_fixture.h"
+#include "text/dialogue.h"
 
 namespace {
 

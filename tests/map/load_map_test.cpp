@@ -5,19 +5,19 @@
 #include <cstring>
 
 #include "actors/actors.h"
-#include "common/memory.h"
+#include "common/files.h"
+#include "common/variables.h"
 #include "formats/object_archive.h"
 #include "map/dont_lines.h"
-#include "map/load_map.h"
 #include "map/view.h"
 #include "map_fixtures.h"
+#include "script/load_map.h"
 #include "script/runtime.h"
-#include "script/variables.h"
 #include "sprites/animation_sets.h"
-#include "sprites/spans.h"
 #include "text/requests.h"
 #include "video/display.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 namespace {
 

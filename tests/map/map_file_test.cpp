@@ -4,14 +4,14 @@
 
 #include <cstring>
 
+#include "common/files.h"
 #include "common/korean.h"
-#include "common/memory.h"
 #include "formats/map_file.h"
-#include "map/map_file.h"
+#include "map/map.h"
 #include "map/view.h"
 #include "map_fixtures.h"
-#include "sprites/spans.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #pragma once
 // Map files, bundles and line files written byte by byte from their
 // layouts (not by the project's writers), and a data tree to load them from.
+// Everything a map load built, released: the teardown of a loaded world.
 #include <cstdint>
 #include <vector>
 
 #include "actors/actors.h"
-#include "common/memory.h"
+#include "common/files.h"
 #include "formats/character_actions.h"
 #include "formats/character_animations.h"
 #include "map/dont_lines.h"
@@ -14,7 +15,6 @@
 #include "sprites/animation_sets.h"
 #include "tests/sprites/fixtures.h"
 
-// Everything a map load built, released: the teardown of a loaded world.
 inline void ReleaseLoadedMap() {
   ResetAnimation();
   ResetActors();

@@ -4,8 +4,8 @@
 
 #include "formats/object_archive.h"
 #include "map/bundle.h"
-#include "map/pot.h"
 #include "map_fixtures.h"
+#include "mapdata/pot.h"
 #include "platform/png.h"
 #include "script/runtime.h"
 #include "tests/program_run.h"

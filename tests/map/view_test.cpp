@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "actors/map_steps.h"
 #include "map/view.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
-
 #include <unistd.h>
 
 #include "platform/platform.h"

@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "actors/actors.h"
-#include "actors/combat.h"
+#include "actors/battle.h"
 #include "actors/geometry.h"
-#include "script/variables.h"
+#include "common/variables.h"
 #include "world_fixture.h"
 
 namespace {

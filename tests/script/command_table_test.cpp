@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "common/korean.h"
+#include "common/variables.h"
 #include "formats/pcx.h"
 #include "map/map.h"
 #include "script/runtime.h"
-#include "script/variables.h"
 #include "shell/game_state.h"
 #include "world_fixture.h"
 
@@ -78,7 +78,7 @@ TEST_F(CommandTableTest, EveryCommandReadsItsOperandsAndTheNextInstructionRuns) 
   EXPECT_TRUE(boxes.empty()) << boxes.front();
   EXPECT_EQ(GetScriptVariable(kVarMoney), 105) << "the last command before the map change";
   EXPECT_TRUE(g_script.stopFlag) << "the map change ended the run";
-  EXPECT_EQ(g_shell.gameState, kStateGameOver) << "the closing picture ended play";
+  EXPECT_EQ(g_loop.gameState, kStateGameOver) << "the closing picture ended play";
   for (int op = 0; op < kCommandCount; ++op) ASSERT_NE(g_script.commands[op], nullptr) << op;
 }
 

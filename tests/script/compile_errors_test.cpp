@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "script/compile_errors.h"
-#include "script/compiler_state.h"
 #include "script_fixture.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler_state.h"
 
 namespace {
 

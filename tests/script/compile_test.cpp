@@ -1,10 +1,11 @@
 // Sources compiled to the exact bytes worked out by hand.
 #include <gtest/gtest.h>
 
-#include "script/compile_errors.h"
-#include "script/compiler.h"
-#include "script/compiler_state.h"
 #include "script_fixture.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler.h"
+#include "zs/compiler_state.h"
+#include "zs/image.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // meanwhile, what a choice leaves in Result, and texts the box cannot hold.
 #include "actors/actors.h"
 #include "common/korean.h"
+#include "common/variables.h"
 #include "map/view.h"
-#include "script/variables.h"
 #include "text/dialogue.h"
 #include "world_fixture.h"
 

@@ -9,11 +9,12 @@
 #include "common/fatal.h"
 #include "common/paths.h"
 #include "common/settings.h"
+#include "common/variables.h"
 #include "script/compile_driver.h"
-#include "script/compiler.h"
 #include "script/runtime.h"
-#include "script/variables.h"
 #include "script_fixture.h"
+#include "zs/compiler.h"
+#include "zs/image.h"
 
 namespace fs = std::filesystem;
 

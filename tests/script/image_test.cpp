@@ -8,12 +8,12 @@
 #include "common/bytes.h"
 #include "common/fatal.h"
 #include "common/korean.h"
-#include "script/compiler.h"
 #include "script/image.h"
-#include "script/interpreter.h"
 #include "script/operands.h"
 #include "script/runtime.h"
 #include "script_fixture.h"
+#include "zs/compiler.h"
+#include "zs/image.h"
 
 namespace fs = std::filesystem;
 

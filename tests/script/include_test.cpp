@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "common/paths.h"
-#include "script/compile_errors.h"
-#include "script/compiler_state.h"
 #include "script_fixture.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler_state.h"
 
 namespace fs = std::filesystem;
 

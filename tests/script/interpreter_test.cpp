@@ -5,23 +5,24 @@
 #include <vector>
 
 #include "common/bytes.h"
-#include "script/compile_errors.h"
-#include "script/compiler.h"
+#include "common/variables.h"
 #include "script/image.h"
-#include "script/interpreter.h"
 #include "script/operands.h"
 #include "script/runtime.h"
-#include "shell/game_state.h"
 #include "script_fixture.h"
+#include "shell/game_state.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler.h"
+#include "zs/image.h"
 
 namespace {
 
 std::vector<int32_t> g_marks;
 
 void MarkHandler() { g_marks.push_back(ReadValueOperand()); }
-void QuitHandler() { g_shell.gameState = kStateQuit; }
+void QuitHandler() { g_loop.gameState = kStateQuit; }
 void StopHandler() { g_script.stopFlag = true; }
-void LogoHandler() { g_shell.gameState = kStateLogo; }
+void LogoHandler() { g_loop.gameState = kStateLogo; }
 
 class InterpreterTest : public ScriptTest {
  protected:
@@ -50,7 +51,7 @@ class InterpreterTest : public ScriptTest {
     g_marks.clear();
     RunScript(0);
   }
-  int32_t& Var(int n) { return g_script.variables[n]; }
+  int32_t& Var(int n) { return g_variables.values[n]; }
 };
 
 using Marks = std::vector<int32_t>;
@@ -156,7 +157,7 @@ TEST_F(InterpreterTest, AnEmptyImageRunsNothing) {
 TEST_F(InterpreterTest, CommandsThatLeaveTheGameOrStopEndTheWholeRun) {
   const char* commands[] = {"Quit", "Logo", "Stop"};
   for (const char* command : commands) {
-    g_shell.gameState = kStatePlay;
+    g_loop.gameState = kStatePlay;
     Marks marks = Run(std::string("@m Mark(1) call(@a) Mark(3) end @a ") + command + "() Mark(2) end");
     EXPECT_EQ(marks, Marks{1}) << command;
     EXPECT_EQ(g_script.depth, 0) << command;

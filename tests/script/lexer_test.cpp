@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "script/compile_errors.h"
-#include "script/compiler.h"
-#include "script/compiler_state.h"
-#include "script/lexer.h"
 #include "script_fixture.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler.h"
+#include "zs/compiler_state.h"
+#include "zs/lexer.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "common/settings.h"
+#include "common/variables.h"
 #include "platform/platform.h"
 #include "script/runtime.h"
-#include "script/variables.h"
 #include "script/wait.h"
-#include "shell/game_state.h"
 #include "script_fixture.h"
+#include "shell/game_state.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(RuntimeTest, WaitingRunsFramesUntilDoneOrQuit) {
   platform::PostQuit(0);
   WaitWhile(StillWaiting, CountFrame);
   EXPECT_EQ(g_frames, 0);
-  EXPECT_EQ(g_shell.gameState, kStateQuit);
+  EXPECT_EQ(g_loop.gameState, kStateQuit);
 
   g_frames = 0;
   WaitFrames(4, CountFrame);  // back to back, also while quitting

@@ -3,11 +3,11 @@
 #include "common/fatal.h"
 #include "common/paths.h"
 #include "common/settings.h"
-#include "common/zs_error.h"
-#include "script/compiler.h"
-#include "script/compiler_state.h"
 #include "script/runtime.h"
 #include "shell/game_state.h"
+#include "zs/compiler.h"
+#include "zs/compiler_state.h"
+#include "zs/zs_error.h"
 
 const char* const kTestDeclarations =
     "; test declarations\n"
@@ -67,7 +67,7 @@ void ScriptTest::SetUp() {
   backend->onBox = &onBox;
   platform::UseBackend(std::move(backend));
   g_settings = SettingsState{};
-  g_shell.gameState = kStatePlay;
+  g_loop.gameState = kStatePlay;
   ResetScriptRuntime();
   InitScriptRuntime();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // What the script tests share: a small set of declarations, expected byte
 // sequences, a backend that records message boxes, and a clean runtime.
+// Variables x 10, y 11, z 12, n 20, last 899, far 900; commands Say (is) 0,
+// Wait (i) 2, Two (ii) 5, Pair (is) 6, Nothing 7, Bad (iq) 8, Mark (i) 9,
+// Quit 10, Stop 11, Logo 12, Reload 13, Beyond 120.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,9 +14,6 @@
 
 #include "platform/platform.h"
 
-// Variables x 10, y 11, z 12, n 20, last 899, far 900; commands Say (is) 0,
-// Wait (i) 2, Two (ii) 5, Pair (is) 6, Nothing 7, Bad (iq) 8, Mark (i) 9,
-// Quit 10, Stop 11, Logo 12, Reload 13, Beyond 120.
 extern const char* const kTestDeclarations;
 
 // An encoding written out by hand.

@@ -6,32 +6,31 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
-#include "actors/combat.h"
-#include "common/memory.h"
+#include "common/files.h"
 #include "common/random.h"
+#include "common/variables.h"
 #include "formats/character_actions.h"
 #include "formats/object_archive.h"
 #include "formats/row_runs.h"
+#include "input/input.h"
 #include "map/dont_lines.h"
-#include "map/load_map.h"
 #include "map/view.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
 #include "script/commands.h"
-#include "script/compile_errors.h"
-#include "script/compiler.h"
-#include "script/interpreter.h"
+#include "script/load_map.h"
 #include "script/runtime.h"
-#include "script/variables.h"
 #include "shell/game_state.h"
-#include "shell/input.h"
 #include "sprites/animation_sets.h"
-#include "sprites/spans.h"
 #include "tests/actors/animation_fixture.h"
 #include "text/dialogue.h"
 #include "text/requests.h"
 #include "video/display.h"
 #include "video/palette.h"
+#include "video/spans.h"
+#include "zs/compile_errors.h"
+#include "zs/compiler.h"
+#include "zs/image.h"
 
 namespace {
 
@@ -110,6 +109,7 @@ BundleBytes TownBundle() {
 std::string TalkBlock(const std::string& body) { return "@arrive end\n@frame end\n@start end\n@test\n" + body + "\nend\n"; }
 
 void WorldTest::SetUp() {
+  InstallShellHooks();
   ThrowOnFatal(true);
   auto backend = std::make_unique<WorldBackend>();
   backend->boxes = &boxes;
@@ -120,14 +120,14 @@ void WorldTest::SetUp() {
   };
   platform::UseBackend(std::move(backend));
   g_settings = SettingsState{};
-  g_shell.gameState = kStatePlay;
+  g_loop.gameState = kStatePlay;
   g_display = DisplayState{};
   AllocChecked(g_backgroundImage, kBackgroundImageSize);
   InitSpans();
   g_view = MapView{};
   g_palette = PaletteState{};
   g_battle = BattleState{};
-  ResetCombat();
+  ResetBattle();
   ResetInput();
   ResetDialogue();
   ResetTextRequests();

@@ -4,6 +4,8 @@
 // compiled in the test from ZS with the game's declarations, loaded by
 // LoadMap; and a backend on whose frames a test can act (press keys when a
 // dialogue box opens, count frames).
+// The characters of the world: the hero, two townspeople who turn to face
+// the hero, a figure that never turns, the passer-by.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,8 +14,6 @@
 
 #include "tests/map/map_fixtures.h"
 
-// The characters of the world: the hero, two townspeople who turn to face
-// the hero, a figure that never turns, the passer-by.
 constexpr int kTownsman = 20;
 constexpr int kTownswoman = 21;
 constexpr int kStatue = 401;

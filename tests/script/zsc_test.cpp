@@ -1,9 +1,9 @@
 // The zsc command: compiled files, error lines, UTF-8 sources, listings.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "common/korean.h"
 #include "script_fixture.h"

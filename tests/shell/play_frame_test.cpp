@@ -6,27 +6,29 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
-#include "common/memory.h"
+#include "common/files.h"
+#include "common/variables.h"
+#include "input/input.h"
 #include "map/dont_lines.h"
 #include "map/map.h"
 #include "map/view.h"
 #include "platform/platform.h"
 #include "script/runtime.h"
-#include "script/variables.h"
+#include "script/wait.h"
 #include "shell/game_state.h"
-#include "shell/input.h"
 #include "shell/play_frame.h"
 #include "sprites/animation_sets.h"
-#include "sprites/spans.h"
 #include "text/requests.h"
 #include "video/display.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 namespace {
 
 class PlayFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallShellHooks();
     platform::UseBackend(platform::MakeHeadlessBackend({}));
     platform::SetFrameHarness(0, {});
     g_display = DisplayState{};
@@ -45,7 +47,7 @@ class PlayFrameTest : public ::testing::Test {
     SetBackgroundGeometry(1280, 960);
     g_battle = BattleState{};
     g_palette = PaletteState{};
-    g_shell.gameState = kStatePlay;
+    g_loop.gameState = kStatePlay;
     PrepareDirectionLines();
     BuildSineTable();
     Actor& hero = PlayerActor();
@@ -67,11 +69,11 @@ class PlayFrameTest : public ::testing::Test {
 TEST_F(PlayFrameTest, AnOrdinaryFrameDrawsPresentsPacesAndThenUpdatesTheActors) {
   const int shown = platform::FramesShown();
   const uint32_t mark = platform::Ticks();
-  g_shell.lastFrameMark = mark;
+  g_loop.lastFrameMark = mark;
   PlayerActor().prevX = 1;
   EXPECT_EQ(PlayFrame(), kStatePlay);
   EXPECT_EQ(platform::FramesShown(), shown + 1);
-  EXPECT_GT(g_shell.lastFrameMark - mark, 22u) << "the frame waited for its 22 ms";
+  EXPECT_GT(g_loop.lastFrameMark - mark, 22u) << "the frame waited for its 22 ms";
   EXPECT_EQ(g_view.cameraX, 600 - 320) << "the camera follows the hero";
   EXPECT_EQ(PlayerActor().prevX, 600) << "the actor update ran after the frame";
 }
@@ -89,7 +91,7 @@ TEST_F(PlayFrameTest, ADefeatedHeroEndsPlayAfterOneMoreFrameAndAFadeToGrey) {
 }
 
 TEST_F(PlayFrameTest, TheEndingFoundAfterTheEventsGoesToTheTitleAtOnce) {
-  g_shell.gameState = kStateGameOver;
+  g_loop.gameState = kStateGameOver;
   const int shown = platform::FramesShown();
   EXPECT_EQ(PlayFrame(), kStateTitle);
   EXPECT_EQ(platform::FramesShown(), shown);

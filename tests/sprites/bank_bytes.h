@@ -1,12 +1,12 @@
 #pragma once
 // A small sprite bank written byte by byte from the bank layout: two
 // frames, the first with a row of no runs.
+// Frame 0: 6 x 3, hot spot (2, 1). Row 0: ". 81 82 . 83", row 1 empty,
+// row 2: 90..95. Frame 1: 1 x 1, hot spot (0, 0), one pixel C7.
 #include <vector>
 
 #include "fixtures.h"
 
-// Frame 0: 6 x 3, hot spot (2, 1). Row 0: ". 81 82 . 83", row 1 empty,
-// row 2: 90..95. Frame 1: 1 x 1, hot spot (0, 0), one pixel C7.
 inline std::vector<uint8_t> TwoFrameBank() {
   Le bank;
   bank.u16(2).bytes({0xDE, 0xAD, 0xBE, 0xEF, 1, 2, 3, 4});  // the skipped table

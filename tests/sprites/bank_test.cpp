@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
+#include <malloc.h>
 #include <string>
 #include <vector>
 
 #include "bank_bytes.h"
 #include "fixtures.h"
-#include "sprites/row_runs.h"
+#include "sprites/draw.h"
 #include "sprites/sprite_bank.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "sprites/spans.h"
+#include "sprites/draw.h"
 
 namespace {
 
@@ -115,17 +115,14 @@ TEST_F(DrawTest, TilesStopAtTheViewBottom) {
 }
 
 TEST_F(DrawTest, BurnTileWritesIntoThePictureAtItsStride) {
-  g_backgroundImage = image_.data();
-  g_view.width = 100;  // a 100-pixel-wide picture
-  g_view.height = 40;
   std::vector<uint8_t> tile = SolidRows(20, 20);
-  BurnTile(40, 10, tile.data());
+  BurnTile(image_.data(), 100, 40, 40, 10, tile.data());  // a 100 x 40 picture
   EXPECT_EQ(image_[10 * 100 + 40], 128);
   EXPECT_EQ(image_[29 * 100 + 59], 128 + 19);
   EXPECT_NE(image_[10 * 100 + 60], 128);
   // A tile hanging over the picture's edges is cut there.
   std::vector<uint8_t> before = image_;
-  BurnTile(90, 30, tile.data());
+  BurnTile(image_.data(), 100, 40, 90, 30, tile.data());
   EXPECT_EQ(image_[30 * 100 + 99], 128);
   EXPECT_EQ(image_[31 * 100 + 0], before[31 * 100 + 0]);
   EXPECT_EQ(image_[40 * 100 + 90], before[40 * 100 + 90]);

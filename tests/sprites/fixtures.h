@@ -3,18 +3,18 @@
 // from their layouts, not by the project's writers), a temporary data tree,
 // and a screen of span chains over a known background.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "common/fatal.h"
 #include "common/paths.h"
 #include "map/view.h"
-#include "sprites/spans.h"
+#include "video/spans.h"
 
 struct Le {
   std::vector<uint8_t> b;

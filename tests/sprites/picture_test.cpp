@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "bank_bytes.h"
-#include "common/memory.h"
+#include "common/files.h"
 #include "fixtures.h"
 #include "sprites/picture.h"
-#include "sprites/spans.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 namespace {
 

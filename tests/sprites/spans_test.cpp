@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "sprites/spans.h"
+#include "video/spans.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "formats/pcx.h"
 #include "formats/row_runs.h"
 #include "formats/sprite_bank.h"
+#include "sprites/draw.h"
 #include "sprites/object_sets.h"
 #include "sprites/picture.h"
-#include "sprites/row_runs.h"
 #include "sprites/sprite_bank.h"
 
 namespace {

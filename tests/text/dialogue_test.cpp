@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "common/variables.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
-#include "script/variables.h"
-#include "shell/input.h"
 #include "tests/text/text_fixture.h"
 #include "text/dialogue.h"
 #include "text/fonts.h"

@@ -1,10 +1,9 @@
 // The KS-to-Johab table, splitting a Johab code, the choice of shape sets,
 // composition and the font files.
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <unistd.h>
 
 #include "common/bytes.h"
 #include "common/fatal.h"

@@ -1,11 +1,11 @@
 // dalmuri-data render-text on a data tree with block fonts: where the text
 // lands in the picture, and the errors a user can make.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "common/bytes.h"
 #include "formats/fonts.h"

@@ -5,9 +5,9 @@
 
 #include "common/fatal.h"
 #include "common/korean.h"
+#include "common/variables.h"
+#include "input/input.h"
 #include "platform/platform.h"
-#include "script/variables.h"
-#include "shell/input.h"
 #include "text/dialogue.h"
 #include "text/fonts.h"
 #include "text/requests.h"

@@ -3,21 +3,15 @@
 #include <cstring>
 #include <vector>
 
-#include "actors/battle.h"
-#include "map/view.h"
 #include "platform/platform.h"
-#include "platform/vk.h"
-#include "shell/input.h"
-#include "sprites/spans.h"
 #include "video/display.h"
+#include "video/spans.h"
 
 class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_display = DisplayState{};
     SetUpWindowBitmap(640, 480, true);
-    g_view = MapView{};
-    g_battle = BattleState{};
     InitSpans();
     image_.assign(640 * 480, 0);
     for (size_t i = 0; i < image_.size(); ++i) image_[i] = static_cast<uint8_t>(1 + i % 200);
@@ -83,48 +77,4 @@ TEST_F(DisplayTest, BackgroundWrapsPastTheEndOfTheImage) {
   EXPECT_EQ(wrapped->next->source, image_.data());
   EXPECT_EQ(g_spans.lines[479]->length, 640);
   EXPECT_EQ(g_spans.lines[479]->source, image_.data() + 100);
-}
-
-TEST_F(DisplayTest, MinimapWindowNeverGoesNegativeOnANarrowMap) {
-  g_view.width = 900;
-  g_view.height = 600;
-  g_display.minimapX = 5;
-  g_display.minimapY = 5;
-  g_input = InputState{};
-  ScrollMinimap();
-  EXPECT_EQ(g_display.minimapX, 0);
-  EXPECT_EQ(g_display.minimapY, 0);
-  g_view.width = 3000;
-  g_view.height = 3000;
-  g_input.held[vk::kNumpad0 + 6] = 1;
-  g_input.held[vk::kNumpad0 + 2] = 1;
-  ScrollMinimap();
-  EXPECT_EQ(g_display.minimapX, 2);
-  EXPECT_EQ(g_display.minimapY, 2);
-}
-
-TEST_F(DisplayTest, ComposeShowsTheMinimapWindowInBattle) {
-  std::vector<uint8_t> minimap(kMinimapSide * kMinimapSide, 42);
-  g_display.minimap = minimap.data();
-  SetBackground(image_.data(), 0);
-  g_battle.active = 1;
-  ComposeFrame();
-  EXPECT_EQ(Pixel(508, 1), 42);
-  EXPECT_EQ(Pixel(632, 120), 42);
-  EXPECT_NE(Pixel(633, 120), 42);
-  EXPECT_NE(Pixel(508, 121), 42);
-  g_display.minimap = nullptr;
-}
-
-TEST_F(DisplayTest, LinesSkipPixelsOffScreenAndFollowTheCamera) {
-  ClearFrame();
-  g_view.cameraX = 100;
-  g_view.cameraY = 50;
-  DrawLine(90, 60, 120, 60, 5);  // starts left of the screen
-  EXPECT_EQ(Pixel(0, 10), 5);
-  EXPECT_EQ(Pixel(20, 10), 5);
-  EXPECT_EQ(Pixel(21, 10), 0);
-  DrawLine(100, 50, 103, 56, 6);  // steep: one pixel a row
-  EXPECT_EQ(Pixel(0, 0), 6);
-  EXPECT_EQ(Pixel(3, 6), 6);
 }

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "sprites/spans.h"
 #include "video/display.h"
 #include "video/palette.h"
+#include "video/spans.h"
 
 class PaletteTest : public ::testing::Test {
  protected:

@@ -1,0 +1,40 @@
+#pragma once
+// What every loop of frames shares: the top-level game state the main loop
+// runs, draining the messages inside a nested loop, and the frame pacing.
+#include <cstdint>
+
+constexpr int32_t kStateLogo = 1;
+constexpr int32_t kStateMovie = 2;
+constexpr int32_t kStateTitle = 10;
+constexpr int32_t kStatePlay = 20;
+constexpr int32_t kStateNewGame = 30;
+constexpr int32_t kStateGameOver = 120;
+constexpr int32_t kStateEditCharacters = 510;
+constexpr int32_t kStateEditEventBoxes = 511;
+constexpr int32_t kStateEditMapObjects = 520;
+constexpr int32_t kStateQuit = 9999;
+
+constexpr uint32_t kFramePeriodMs = 22;
+
+struct LoopState {
+  int32_t gameState = 0;
+  uint32_t lastFrameMark = 0;  // the clock at the last frame boundary
+};
+extern LoopState g_loop;
+
+// Drains the messages inside a nested loop, handing each to the window
+// procedure; true when a quit message came, and the loop must then return
+// kStateQuit at once.
+bool PumpNested();
+
+// Frame pacing: waits until more than 22 ms have passed since the last frame
+// boundary (t0 is the frame's start reading of the clock).
+void PaceFrame(uint32_t t0);
+
+// Spins on the clock until `ms` milliseconds have passed; returns the time spent.
+uint32_t BusyWait(uint32_t ms);
+
+struct SplitTimeResult {
+  uint32_t hours, minutes, seconds;
+};
+SplitTimeResult SplitTime(uint32_t ms);

@@ -1,0 +1,86 @@
+// The battle minimap: its window in the composed frame during a battle, kept
+// on the map as it scrolls; lines drawn in map coordinates.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "actors/battle.h"
+#include "input/input.h"
+#include "map/minimap.h"
+#include "map/view.h"
+#include "platform/vk.h"
+#include "video/display.h"
+#include "video/spans.h"
+
+namespace {
+
+class MinimapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_display = DisplayState{};
+    SetUpWindowBitmap(640, 480, true);
+    g_view = MapView{};
+    g_minimap = Minimap{};
+    ResetBattle();
+    InitSpans();
+    image_.assign(640 * 480, 0);
+    for (size_t i = 0; i < image_.size(); ++i) image_[i] = static_cast<uint8_t>(1 + i % 200);
+  }
+  void TearDown() override {
+    ShutdownSpans();
+    g_display = DisplayState{};
+    g_minimap = Minimap{};
+    ResetBattle();
+  }
+  uint8_t Pixel(int x, int y) const { return g_display.frame.pixels[g_display.frame.rowOffset[y] + x]; }
+  std::vector<uint8_t> image_;
+};
+
+TEST_F(MinimapTest, MinimapWindowNeverGoesNegativeOnANarrowMap) {
+  g_view.width = 900;
+  g_view.height = 600;
+  g_minimap.x = 5;
+  g_minimap.y = 5;
+  g_input = InputState{};
+  ScrollMinimap();
+  EXPECT_EQ(g_minimap.x, 0);
+  EXPECT_EQ(g_minimap.y, 0);
+  g_view.width = 3000;
+  g_view.height = 3000;
+  g_input.held[vk::kNumpad0 + 6] = 1;
+  g_input.held[vk::kNumpad0 + 2] = 1;
+  ScrollMinimap();
+  EXPECT_EQ(g_minimap.x, 2);
+  EXPECT_EQ(g_minimap.y, 2);
+}
+
+TEST_F(MinimapTest, ComposeShowsTheMinimapWindowInBattle) {
+  std::vector<uint8_t> minimap(kMinimapSide * kMinimapSide, 42);
+  g_minimap.picture = minimap.data();
+  SetBackground(image_.data(), 0);
+  g_display.overlay = DrawBattleMinimap;
+  ComposeFrame();
+  EXPECT_EQ(Pixel(508, 1), image_[640 + 508]) << "no window out of battle";
+  g_battle.active = 1;
+  ComposeFrame();
+  EXPECT_EQ(Pixel(508, 1), 42);
+  EXPECT_EQ(Pixel(632, 120), 42);
+  EXPECT_NE(Pixel(633, 120), 42);
+  EXPECT_NE(Pixel(508, 121), 42);
+  g_minimap.picture = nullptr;
+}
+
+TEST_F(MinimapTest, LinesSkipPixelsOffScreenAndFollowTheCamera) {
+  ClearFrame();
+  g_view.cameraX = 100;
+  g_view.cameraY = 50;
+  DrawLine(90, 60, 120, 60, 5);  // starts left of the screen
+  EXPECT_EQ(Pixel(0, 10), 5);
+  EXPECT_EQ(Pixel(20, 10), 5);
+  EXPECT_EQ(Pixel(21, 10), 0);
+  DrawLine(100, 50, 103, 56, 6);  // steep: one pixel a row
+  EXPECT_EQ(Pixel(0, 0), 6);
+  EXPECT_EQ(Pixel(3, 6), 6);
+}
+
+}  // namespace
