@@ -4,6 +4,8 @@
 
 LoopState g_loop;
 
+void ResetLoop() { g_loop = LoopState{}; }
+
 bool PumpNested() {
   platform::Message m;
   while (platform::PeekMessage(m)) {

@@ -22,6 +22,8 @@ struct LoopState {
 };
 extern LoopState g_loop;
 
+void ResetLoop();
+
 // Drains the messages inside a nested loop, handing each to the window
 // procedure; true when a quit message came, and the loop must then return
 // kStateQuit at once.

@@ -9,3 +9,5 @@ int Random(int n) {
 }
 
 bool Chance(int percent) { return Random(100) < percent; }
+
+void ResetRandom() { g_randomState = 0; }

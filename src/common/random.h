@@ -4,6 +4,9 @@
 
 extern uint32_t g_randomState;
 
+// Back to the start of the sequence.
+void ResetRandom();
+
 // 0 .. n-1; 0 without advancing when n <= 0.
 int Random(int n);
 bool Chance(int percent);

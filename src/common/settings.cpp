@@ -54,3 +54,5 @@ void SaveSettings() {
   std::fwrite(text.data(), 1, text.size(), f);
   std::fclose(f);
 }
+
+void ResetSettings() { g_settings = SettingsState{}; }

@@ -38,6 +38,9 @@ struct SettingsState {
 };
 extern SettingsState g_settings;
 
+// The defaults of program start, front end off.
+void ResetSettings();
+
 // Defaults, then (front end on) the values of the settings file if it exists.
 void LoadSettings();
 // Writes "INIT.txt" in the working folder, in game-making mode only; silent on failure.

@@ -28,6 +28,8 @@ void SetScriptVariable(int n, int32_t value) {
 
 int32_t MapPhase(int map) { return HasPhase(map) ? g_variables.values[kVarPhaseBase + map] : 0; }
 
+void ResetScriptVariables() { g_variables = ScriptVariables{}; }
+
 void ClearScriptVariables() { std::memset(g_variables.values, 0, sizeof g_variables.values); }
 
 void ClearVariablesAndSnapshot(int first, int last) {

@@ -20,6 +20,9 @@ struct ScriptVariables {
 };
 extern ScriptVariables g_variables;
 
+// All 0, the snapshot too.
+void ResetScriptVariables();
+
 // Reads 0 and ignores writes outside 0..899.
 int32_t GetScriptVariable(int n);
 void SetScriptVariable(int n, int32_t value);

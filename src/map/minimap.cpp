@@ -27,6 +27,11 @@ void AllocMinimap() {
 
 void FreeMinimap() { FreeChecked(g_minimap.picture); }
 
+void ResetMinimap() {
+  FreeMinimap();
+  g_minimap = Minimap{};
+}
+
 void PlaceMinimapAtCamera() {
   g_minimap.x = static_cast<int16_t>(g_view.cameraX / 6);
   g_minimap.y = static_cast<int16_t>(g_view.cameraY / 6);

@@ -15,6 +15,8 @@ extern Minimap g_minimap;
 
 void AllocMinimap();
 void FreeMinimap();
+// Frees the picture; the window back at 0, 0.
+void ResetMinimap();
 // The window over the camera (a map load puts it there).
 void PlaceMinimapAtCamera();
 // Moves the window with the keypad and keeps it on the map.

@@ -15,6 +15,8 @@ int32_t Limit(int32_t value, int32_t upper) { return std::max(std::min(value, up
 
 }  // namespace
 
+void ResetView() { g_view = MapView{}; }
+
 void ResetBackgroundGeometry() { SetBackgroundGeometry(kViewWidth, kViewHeight); }
 
 void SetBackgroundGeometry(int width, int height) {

@@ -22,6 +22,10 @@ struct MapView {
 };
 extern MapView g_view;
 
+// The view of program start: the screen's geometry, the camera at 0, 0
+// following nobody.
+void ResetView();
+
 // The geometry of the screen itself: 640 x 480, 32 x 24 cells.
 void ResetBackgroundGeometry();
 // The geometry of a map picture of width x height pixels.

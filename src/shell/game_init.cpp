@@ -1,18 +1,26 @@
 // The one-time start-up of the game and its orderly shutdown, step by step
 // in the order the game depends on.
 #include "actors/actors.h"
+#include "actors/battle.h"
 #include "common/files.h"
+#include "common/frame_loop.h"
+#include "common/random.h"
 #include "common/settings.h"
 #include "common/variables.h"
 #include "input/input.h"
+#include "map/dont_lines.h"
 #include "map/map.h"
 #include "map/minimap.h"
+#include "map/view.h"
 #include "script/commands.h"
 #include "script/runtime.h"
 #include "shell/game_state.h"
 #include "sprites/animation_sets.h"
+#include "sprites/object_sets.h"
 #include "sprites/sprite_bank.h"
+#include "text/dialogue.h"
 #include "text/fonts.h"
+#include "text/requests.h"
 #include "video/display.h"
 #include "video/palette.h"
 #include "video/spans.h"
@@ -51,12 +59,36 @@ int GameInit() {
   return 1;
 }
 
+void ResetAllState() {
+  ResetSettings();
+  ResetRandom();
+  ResetLoop();
+  ResetScriptVariables();
+  ResetInput();
+  ShutdownSpans();
+  ResetDisplay();
+  ResetPalette();
+  ResetFonts();
+  ResetTextRequests();
+  ResetDialogue();
+  FreeSystemSprites();
+  FreeObjectSets();
+  ResetAnimation();
+  ReleaseMap();
+  ResetDontLines();
+  ResetView();
+  ResetMinimap();
+  ResetActors();
+  ResetBattle();
+  ResetScriptRuntime();
+  g_shell = ShellState{};
+}
+
 void GameShutdown() {
   CloseCharacterImages();
   ReleaseScriptRuntime();
   ShutdownSpans();
   ReleaseDisplay();
-  FreeChecked(g_backgroundImage);
   ReleaseMap();
   FreeMinimap();
   FreeFrameArena();

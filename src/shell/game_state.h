@@ -42,6 +42,9 @@ int32_t GameOverStep();
 void ReloadScript();
 
 int GameInit();
+// Every subsystem back to its state at program start, what it holds freed,
+// from the bottom layer up (tests start from here).
+void ResetAllState();
 // Safe to call more than once: what is already released is skipped.
 void GameShutdown();
 

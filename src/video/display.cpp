@@ -51,6 +51,8 @@ bool SetUpWindowBitmap(int, int, bool) {
 
 void ReleaseDisplay() { g_display.up = false; }
 
+void ResetDisplay() { g_display = DisplayState{}; }
+
 uint8_t* AccessFrameBuffer() {
   if (!g_display.frame.pixels) SetFramePitch(g_display.frame.pitch);
   return g_display.frame.pixels;

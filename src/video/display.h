@@ -36,6 +36,8 @@ void SetFramePitch(int pitch);
 bool SetUpFullScreen(int width, int height, int bitsPerPixel);
 bool SetUpWindowBitmap(int width, int height, bool eightBit);
 void ReleaseDisplay();
+// The display of program start: no frame set up, nothing suspended, no overlay.
+void ResetDisplay();
 
 uint8_t* AccessFrameBuffer();
 void ClearFrame();

@@ -10,6 +10,8 @@
 
 PaletteState g_palette;
 
+void ResetPalette() { g_palette = PaletteState{}; }
+
 const uint8_t kFadeCurve[64] = {0,  0,  0,  0,  0,  0,  0,  1,  1,  1,  2,  2,  3,  3,  4,  5,
                                 5,  6,  7,  8,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 19, 20,
                                 21, 22, 24, 25, 26, 28, 29, 30, 32, 33, 34, 36, 37, 39, 40, 42,

@@ -16,6 +16,9 @@ struct PaletteState {
 };
 extern PaletteState g_palette;
 
+// Every palette black, no fade or cycling under way.
+void ResetPalette();
+
 extern const uint8_t kFadeCurve[64];
 
 // Reads bytes 384..767 of a CDDATA palette file into entries 128..255.

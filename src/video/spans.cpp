@@ -26,6 +26,7 @@ void ShutdownSpans() {
     if (!block) break;
     FreeChecked(block);
   }
+  FreeChecked(g_backgroundImage);
   g_spans.pool.count = 0;
   UseInitialChains();  // nothing may point into the freed blocks
 }

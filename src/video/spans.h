@@ -42,6 +42,7 @@ extern SpanState g_spans;
 extern uint8_t* g_backgroundImage;
 
 void InitSpans();
+// Frees the pool and the background image.
 void ShutdownSpans();
 // The next span of the pool, or null once the pool's 65,536 spans are used.
 Span* AllocSpan();
