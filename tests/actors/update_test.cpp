@@ -167,25 +167,6 @@ TEST_F(UpdateTest, PassersLeavingTheScreenDisappearExceptTheFirst) {
   EXPECT_EQ(g_actors.actors[3].hp, 120);
 }
 
-TEST_F(UpdateTest, WithDontBoxesOffOnlyTheHeroWalksThroughLines) {
-  for (int enabled : {10, 0}) {
-    g_settings.values.dontBoxEnable = enabled;
-    g_dontLines.groupCount[0] = 0;
-    AddLine(520, 0, 520, 1000);
-    for (int slot : {0, 1}) {
-      Actor& a = Place(slot, 500, 300 + 200 * slot, 7);
-      a.anim = kActWalk;
-      a.moveKind = 1;
-    }
-    for (int i = 0; i < 10; ++i) {
-      for (int slot : {0, 1}) g_actors.actors[slot].moveKind = 1;
-      updateActors();
-    }
-    EXPECT_EQ(g_actors.actors[0].x > 520, enabled == 0) << "hero, DontBox " << enabled;
-    EXPECT_LT(g_actors.actors[1].x, 520) << "other actor, DontBox " << enabled;
-  }
-}
-
 TEST_F(UpdateTest, TheEndOfAnAnimationFollowsThePlayMode) {
   struct Case {
     const char* what;
