@@ -87,23 +87,50 @@ TEST_F(GeometryTest, FrontBoxesAreEightyPixelsDeepBoundsIncluded) {
   }
 }
 
+// Near means at most 10 pixels from the segment, measured to the foot of
+// the perpendicular; a point whose foot falls past either end is never
+// near, however close to the end it is.
 TEST_F(GeometryTest, NearALineMeansWithinTenPixelsAndNeverPastItsEnds) {
-  DontLine line = {};
-  line.x1 = 100;
-  line.y1 = 300;
-  line.x2 = 500;
-  line.y2 = 300;
-  EXPECT_TRUE(nearLine(300, 310, line));
-  EXPECT_FALSE(nearLine(300, 311, line));
-  EXPECT_FALSE(nearLine(505, 300, line)) << "on the extension beyond the end";
-  EXPECT_TRUE(nearLine(500, 292, line)) << "at the end, within reach";
-  DontLine slope = {};
-  slope.x1 = 0;
-  slope.y1 = 0;
-  slope.x2 = 300;
-  slope.y2 = 400;  // a 3-4-5 line: (400, -300) / 500 is its unit normal times 500
-  EXPECT_TRUE(nearLine(150 + 8, 200 - 6, slope)) << "10 pixels off the middle";
-  EXPECT_FALSE(nearLine(150 + 9, 200 - 7, slope)) << "about 11.4 pixels off";
+  struct Case {
+    const char* where;
+    int x1, y1, x2, y2, px, py;
+    bool near;
+  } cases[] = {
+      {"horizontal, 10 below the middle", 100, 300, 500, 300, 300, 310, true},
+      {"horizontal, 11 below the middle", 100, 300, 500, 300, 300, 311, false},
+      {"horizontal, 10 above the middle", 100, 300, 500, 300, 300, 290, true},
+      {"horizontal, 8 above its end", 100, 300, 500, 300, 500, 292, true},
+      {"horizontal, on its start", 100, 300, 500, 300, 100, 300, true},
+      {"horizontal, 5 past its end", 100, 300, 500, 300, 505, 300, false},
+      {"horizontal, 5 past its start", 100, 300, 500, 300, 95, 300, false},
+      {"horizontal, 1 past its end and 1 below", 100, 300, 500, 300, 501, 301, false},
+      {"horizontal drawn backwards, 5 past its left end", 500, 300, 100, 300, 95, 300, false},
+      {"horizontal drawn backwards, 10 below", 500, 300, 100, 300, 200, 310, true},
+      {"vertical, 10 right of the middle", 300, 100, 300, 500, 310, 300, true},
+      {"vertical, 11 right of the middle", 300, 100, 300, 500, 311, 300, false},
+      {"vertical, 8 left of its end", 300, 100, 300, 500, 292, 500, true},
+      {"vertical, on its start", 300, 100, 300, 500, 300, 100, true},
+      {"vertical, 5 past its end", 300, 100, 300, 500, 300, 505, false},
+      {"vertical, 5 past its start", 300, 100, 300, 500, 300, 95, false},
+      {"vertical, 1 past its end and 1 right", 300, 100, 300, 500, 301, 501, false},
+      {"vertical drawn upwards, 10 right of the middle", 300, 500, 300, 100, 310, 300, true},
+      {"vertical drawn upwards, 5 past its top", 300, 500, 300, 100, 300, 95, false},
+      {"vertical drawn upwards, 5 past its bottom", 300, 500, 300, 100, 300, 505, false},
+      // A 3-4-5 line: (8, -6) is 10 pixels square to it, (9, -7) about 11.4.
+      {"diagonal, 10 off the middle", 0, 0, 300, 400, 158, 194, true},
+      {"diagonal, 11.4 off the middle", 0, 0, 300, 400, 159, 193, false},
+      {"diagonal, 10 off square to its end", 0, 0, 300, 400, 308, 394, true},
+      {"diagonal, 5 past its end", 0, 0, 300, 400, 303, 404, false},
+      {"diagonal, 5 past its start", 0, 0, 300, 400, -3, -4, false},
+      {"diagonal drawn backwards, 10 off the middle", 300, 400, 0, 0, 158, 194, true},
+      {"diagonal drawn backwards, 5 past its start", 300, 400, 0, 0, 303, 404, false},
+      // 2601 / 26 = 100.04 squared pixels: cut to 100, near.
+      {"a shallow line, a hair over 10 off", 0, 0, 500, 100, 251, 40, true},
+  };
+  for (const Case& c : cases) {
+    const DontLine line = MakeDontLine(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_EQ(nearLine(c.px, c.py, line), c.near) << c.where;
+  }
 }
 
 TEST_F(GeometryTest, APathIsBlockedOnlyByCrossingALine) {

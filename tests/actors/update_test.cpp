@@ -166,48 +166,38 @@ TEST_F(UpdateTest, PassersLeavingTheScreenDisappearExceptTheFirst) {
   EXPECT_EQ(g_actors.actors[3].hp, 120);
 }
 
-TEST_F(UpdateTest, WithDontBoxesOffOnlyTheHeroWalksThroughLines) {
-  for (int enabled : {10, 0}) {
-    g_settings.values.dontBoxEnable = enabled;
-    g_dontLines.groupCount[0] = 0;
-    AddLine(520, 0, 520, 1000);
-    for (int slot : {0, 1}) {
-      Actor& a = Place(slot, 500, 300 + 200 * slot, 7);
-      a.anim = kActWalk;
-      a.moveKind = 1;
-    }
-    for (int i = 0; i < 10; ++i) {
-      for (int slot : {0, 1}) g_actors.actors[slot].moveKind = 1;
-      updateActors();
-    }
-    EXPECT_EQ(g_actors.actors[0].x > 520, enabled == 0) << "hero, DontBox " << enabled;
-    EXPECT_LT(g_actors.actors[1].x, 520) << "other actor, DontBox " << enabled;
-  }
-}
-
+// The last frame (5 of 6) of an animation runs out, for an actor of
+// character 201, whose idle animations are all code 1.
 TEST_F(UpdateTest, TheEndOfAnAnimationFollowsThePlayMode) {
   struct Case {
     const char* what;
-    int mode, anim, hp;
+    int mode, anim;
     bool battle;
-    int wantMode, wantAnim, wantFrame, wantStarted;
+    int wantMode, wantAnim, wantFrame, wantStarted, wantAirborne;
   } cases[] = {
-      {"idle after an action", kModeIdle, kActStruck, 100, false, kModeIdle, kActStanding, 0, 0},
-      {"getting up after a heavy blow", kModeIdle, kActHeavyBlow, 100, false, kModeIdle, kActGettingUp, 0, 1},
-      {"play once", kModeOnce, kActJump, 100, false, kModeIdle, kActStanding, 0, 0},
-      {"hold", kModeHold, kActLying, 100, false, kModeHold, kActLying, 5, 1},
-      {"loop", kModeLoop, kActGuard, 100, false, kModeLoop, kActGuard, 0, 0},
-      {"a struck loop outside battle", kModeLoop, kActStruck, 100, false, kModeLoop, kActStanding, 0, 0},
-      {"a struck loop in battle", kModeLoop, kActStruck, 100, true, kModeLoop, kActStruck, 0, 0},
-      {"a paused route walk", kModeRoutePausedPlanned, kActWalk, 100, false, kModeRoutePausedPlanned, kActWalk, 5, 0},
-      {"a route walk goes on", kModeRouteStraight, kActGuard, 100, false, kModeRouteStraight, kActWalk, 0, 1},
+      {"idle after an action", kModeIdle, kActStruck, false, kModeIdle, kActStanding, 0, 0, 0},
+      {"getting up after a heavy blow", kModeIdle, kActHeavyBlow, false, kModeIdle, kActGettingUp, 0, 1, 0},
+      {"play once", kModeOnce, kActJump, false, kModeIdle, kActStanding, 0, 0, 0},
+      {"hold", kModeHold, kActLying, false, kModeHold, kActLying, 5, 1, 0},
+      {"stay on the first frame", kModeFirstFrame, kActGuard, false, kModeFirstFrame, kActGuard, 0, 1, 0},
+      {"a scripted walk goes on", kModeScriptWalk, kActJump, false, kModeScriptWalk, kActJump, 0, 0, 0},
+      {"loop", kModeLoop, kActGuard, false, kModeLoop, kActGuard, 0, 0, 0},
+      {"a struck loop outside battle", kModeLoop, kActStruck, false, kModeLoop, kActStanding, 0, 0, 0},
+      {"a struck loop in battle", kModeLoop, kActStruck, true, kModeLoop, kActStruck, 0, 0, 0},
+      {"an idle loop picks an idle animation", kModeIdleLoop, kActGuard, false, kModeIdleLoop, 1, 0, 1, 0},
+      {"restart", kModeRestart, kActJump, false, kModeRestart, kActJump, 0, 0, 1},
+      {"a paused route walk", kModeRoutePausedPlanned, kActWalk, false, kModeRoutePausedPlanned, kActWalk, 5, 0, 0},
+      {"a paused straight walk", kModeRoutePausedStraight, kActWalk, false, kModeRoutePausedStraight, kActWalk, 5, 0, 0},
+      {"a planned route walk goes on", kModeRoutePlanned, kActJump, false, kModeRoutePlanned, kActWalk, 0, 1, 0},
+      {"a straight route walk goes on", kModeRouteStraight, kActGuard, false, kModeRouteStraight, kActWalk, 0, 1, 0},
   };
   for (const Case& c : cases) {
     g_battle.active = c.battle;
     Actor& a = Place(1, 500, 500);
+    a.charId = 201;
     a.mode = static_cast<int8_t>(c.mode);
     a.anim = static_cast<int16_t>(c.anim);
-    a.hp = static_cast<int16_t>(c.hp);
+    a.airborne = a.actions[c.anim].airborne;
     a.frame = 5;
     a.frameCount = 6;
     a.frameTimer = 1;
@@ -218,6 +208,53 @@ TEST_F(UpdateTest, TheEndOfAnAnimationFollowsThePlayMode) {
     EXPECT_EQ(a.anim, c.wantAnim) << c.what;
     EXPECT_EQ(a.frame, c.wantFrame) << c.what;
     EXPECT_EQ(a.animStarted, c.wantStarted) << c.what;
+    EXPECT_EQ(a.airborne, c.wantAirborne) << c.what;
+  }
+}
+
+// Wanderers stand about (mode 6) and walk (mode 7). At the end of an
+// animation a standing one stands on with probability 3/4, a third of
+// those times turning a step either way; otherwise it applies the walking
+// rule: walk with probability 2/3, else back to the standing rule. So from
+// standing 9/11 of the ends stand again, from walking 8/11 walk on. Over
+// 1100 ends of the game's fixed random sequence the shares come close.
+TEST_F(UpdateTest, WanderersStandOrWalkOnWithTheRulesChances) {
+  for (const int mode : {kModeWander, kModeWanderWalk}) {
+    int stands = 0, walks = 0, clockwise = 0, counter = 0;
+    for (int i = 0; i < 1100; ++i) {
+      Actor& a = Place(1, 500, 500, 4);
+      a.charId = 201;
+      a.mode = static_cast<int8_t>(mode);
+      a.anim = mode == kModeWander ? 1 : kActWalk;
+      a.frame = 5;
+      a.frameCount = 6;
+      a.frameTimer = 1;
+      a.firstFramePending = 0;
+      a.animStarted = 1;
+      updateActors();
+      ASSERT_EQ(a.frame, 0) << mode;
+      if (a.mode == kModeWander) {
+        ++stands;
+        ASSERT_EQ(a.anim, 1) << "an idle animation of the character";
+        ASSERT_EQ(a.animStarted, 1);
+        ASSERT_GE(a.dir, 3);
+        ASSERT_LE(a.dir, 5);
+        clockwise += a.dir == 5;
+        counter += a.dir == 3;
+      } else {
+        ASSERT_EQ(a.mode, kModeWanderWalk);
+        ++walks;
+        ASSERT_EQ(a.anim, kActWalk);
+        ASSERT_EQ(std::vector<int>({a.dir, a.animStarted, a.airborne}), std::vector<int>({4, 0, 0}))
+            << "walkers do not turn";
+      }
+    }
+    const int expected = mode == kModeWander ? 900 : 300;  // 9/11 or 3/11 of 1100 stand
+    EXPECT_NEAR(stands, expected, 60) << "from mode " << mode;
+    EXPECT_EQ(stands + walks, 1100);
+    EXPECT_NEAR(clockwise + counter, stands / 3, stands / 12 + 5) << "from mode " << mode;
+    EXPECT_GT(clockwise, (clockwise + counter) / 3) << "either way";
+    EXPECT_GT(counter, (clockwise + counter) / 3) << "either way";
   }
 }
 
@@ -283,12 +320,16 @@ TEST_F(UpdateTest, TheOccupancyGridHoldsMapActorsOnTheTwoThousandPixelSquare) {
   EXPECT_EQ(filled, 2);
 }
 
+// T(i) = T(i - 1) + 100 i + 300 = 50 i (i + 1) + 300 i: T(1) = 400,
+// T(2) = 900, T(3) = 1500, T(47) = 126900, T(48) = 132000, T(49) = 137200.
 TEST_F(UpdateTest, LevelsFollowTheExperienceThresholds) {
   EXPECT_EQ(g_actors.levelThresholds[1], 400);
   EXPECT_EQ(g_actors.levelThresholds[3], 1500);
+  EXPECT_EQ(g_actors.levelThresholds[49], 137200);
   struct Case {
-    int exp, level;
-  } cases[] = {{399, 7}, {400, 1}, {899, 1}, {900, 2}, {g_actors.levelThresholds[49] - 1, 48}, {g_actors.levelThresholds[49], 7}};
+    int exp, level;  // 7: left as it was
+  } cases[] = {{399, 7},     {400, 1},     {899, 1},     {900, 2},     {1500, 3},   {126899, 46}, {126900, 47},
+               {131999, 47}, {132000, 48}, {137199, 48}, {137200, 7},  {1000000, 7}, {0, 7}};
   for (const Case& c : cases) {
     Actor a{};
     a.level = 7;

@@ -13,14 +13,17 @@ TEST(Random, SequenceIsFixedAndNonPositiveRangesGiveZero) {
   EXPECT_EQ(Random(0), 0);
   EXPECT_EQ(Random(-5), 0);
   EXPECT_EQ(g_randomState, 0u);  // not advanced
-  // state = 12345, then 12345 * 1103515245 + 12345 ... (mod 2^32), result (state >> 16) % n
-  uint32_t s = 0;
-  for (int i = 0; i < 3; ++i) {
-    s = s * 1103515245u + 12345u;
-    EXPECT_EQ(Random(100), static_cast<int>((s >> 16) % 100));
-  }
+  // States 12345, 3554416254, 2802067423, 3596950572, 229283573; shifted
+  // right by 16: 0, 54236, 42756, 54885, 3498.
+  const int hundred[] = {0, 36, 56, 85, 98};
+  for (int expected : hundred) EXPECT_EQ(Random(100), expected);
+  EXPECT_EQ(g_randomState, 229283573u);
   g_randomState = 0;
-  EXPECT_EQ(Random(100), 0);  // 12345 >> 16 is 0
+  const int six[] = {0, 2, 0, 3, 0};
+  for (int expected : six) EXPECT_EQ(Random(6), expected);
+  // The next two: 49695 and 16045.
+  EXPECT_FALSE(Chance(95)) << "95 is not below 95";
+  EXPECT_TRUE(Chance(46)) << "45 is";
 }
 
 TEST(SplitTime, HoursMinutesSeconds) {

@@ -56,13 +56,32 @@ TEST_F(ActorCommandTest, PlacingAndPosingWriteTheirFields) {
             std::vector<int>({kModeIdle, kStandAnim, 0, 1}));
 }
 
+// Actor 1 stands at (300, 300) facing down (1); the statue (actor 3) is
+// moved to where the test wants it. FaceActor only starts the turn,
+// FaceActorNow also faces at once.
 TEST_F(ActorCommandTest, FacingAnotherActorTakesTheDirectionBetweenThem) {
-  Actor& a = Run1("FaceActor(1, 2)");  // actor 2 stands to the right
-  EXPECT_EQ(std::vector<int>({a.turnTo, a.turnFrom, a.dir}), std::vector<int>({7, 1, 1}));
-  Run1("FaceActorNow(1, 3)");
-  const int toStatue = directionBetweenActors(a, g_actors.actors[3]);
-  EXPECT_EQ(std::vector<int>({a.dir, a.turnTo, a.turnFrom}), std::vector<int>({toStatue, toStatue, 1}));
-  Run1("CopyActorPlace(1, 3)");
+  struct Case {
+    const char* command;
+    int otherX, otherY;
+    int turnTo, dir;
+  } cases[] = {
+      {"FaceActor(1, 2)", 500, 500, 7, 1},      // the townswoman at (400, 300): right
+      {"FaceActor(1, 3)", 300, 150, 5, 1},      // straight up
+      {"FaceActor(1, 3)", 100, 100, 4, 1},      // up-left, 200 by 200
+      {"FaceActorNow(1, 3)", 150, 390, 2, 2},   // 150 left, 90 down: down-left
+      {"FaceActorNow(1, 3)", 460, 240, 6, 6},   // 160 right, 60 up: up-right
+      {"FaceActorNow(1, 3)", 220, 310, 3, 3},   // 80 left, 10 down: left
+      {"FaceActorNow(1, 3)", 3300, 300, 0, 0},  // 3000 to the right: beyond the octagon
+  };
+  for (const Case& c : cases) {
+    LoadWorld(TalkBlock(c.command), TownBundle());
+    Actor& a = g_actors.actors[1];
+    g_actors.actors[3].x = static_cast<int16_t>(c.otherX);
+    g_actors.actors[3].y = static_cast<int16_t>(c.otherY);
+    Run(kTestSlot);
+    EXPECT_EQ(std::vector<int>({a.turnTo, a.turnFrom, a.dir}), std::vector<int>({c.turnTo, 1, c.dir})) << c.command;
+  }
+  Actor& a = Run1("CopyActorPlace(1, 3)");
   EXPECT_EQ(std::vector<int>({a.x, a.y, a.dir}), std::vector<int>({500, 500, 1}));
 }
 

@@ -2,6 +2,7 @@
 // random numbers, the camera and the screen, the map change and the
 // passers-by.
 #include <cstring>
+#include <vector>
 
 #include "actors/actors.h"
 #include "common/fatal.h"
@@ -11,6 +12,7 @@
 #include "input/input.h"
 #include "map/map.h"
 #include "map/view.h"
+#include "platform/platform.h"
 #include "script/passers.h"
 #include "script/runtime.h"
 #include "video/display.h"
@@ -113,23 +115,71 @@ TEST_F(WorldCommandTest, RandomRangeStaysWithinItsBoundsAndGivesZeroForAnEmptyRa
   EXPECT_EQ(GetScriptVariable(kVarResult), 0);
 }
 
-TEST_F(WorldCommandTest, ScreenEffectsSetTheirFlags) {
-  LoadWorld(TalkBlock("FadeOut(10, 20, 30)\nLocal1 = 1"), TownBundle());
-  Run(kTestSlot);
-  EXPECT_EQ(g_display.outputSuspended, 1);
-  EXPECT_EQ(g_palette.fadeMode, kFadeModePreparing);
-  LoadWorld(TalkBlock("FadeOut(0, 0, 0)\nFadeIn(0, 0, 0)"), TownBundle());
-  Run(kTestSlot);
-  EXPECT_EQ(g_display.outputSuspended, 0);
-  EXPECT_EQ(g_palette.fadeMode, kFadeModeNormal);
-  EXPECT_EQ(std::memcmp(g_palette.display, g_palette.working, 768), 0) << "the picture's own colours are back";
+// The fade commands take the map's own colours to and from the command's
+// colour, 63 ms a step, and to and from grey, 40 ms a step: the palette
+// shown at step 8 and at the last of the 32 steps of the command's fade,
+// for entries 1 (200, 40, 130), 2 (pure red) and 3 (white).
+TEST_F(WorldCommandTest, FadeCommandsShowTheirColoursStepByStep) {
+  struct Case {
+    const char* script;
+    uint32_t delay;
+    int step8[3][3];
+    int last[3][3];
+    int suspended, fadeMode;
+  } cases[] = {
+      // 4 x curve[16] = 20 units towards (10, 20, 30) at step 8
+      {"FadeOut(10, 20, 30)", 63, {{180, 20, 110}, {235, 20, 20}, {235, 235, 235}},
+       {{10, 20, 30}, {10, 20, 30}, {10, 20, 30}}, 1, kFadeModePreparing},
+      // 4 x curve[47] = 168 units from (10, 20, 30)
+      {"FadeOut(0, 0, 0)\nFadeIn(10, 20, 30)", 63, {{32, 20, 30}, {87, 20, 30}, {87, 87, 87}},
+       {{200, 40, 130}, {255, 0, 0}, {255, 255, 255}}, 0, kFadeModeNormal},
+      // curve[16] = 5 units towards grey (112, 99 and 255); curve[62] = 63 at the end
+      {"GreyFadeOut()", 40, {{195, 45, 125}, {250, 5, 5}, {255, 255, 255}},
+       {{137, 103, 112}, {192, 63, 63}, {255, 255, 255}}, 0, kFadeModeNormal},
+      // curve[47] = 42 units from grey; the greyscale flag is off before the fade
+      {"GreyOn()\nGreyFadeIn()", 40, {{158, 82, 112}, {213, 42, 42}, {255, 255, 255}},
+       {{200, 40, 130}, {255, 0, 0}, {255, 255, 255}}, 0, kFadeModeNormal},
+  };
+  constexpr uint8_t kColours[3][3] = {{200, 40, 130}, {255, 0, 0}, {255, 255, 255}};
+  struct Shown {
+    std::vector<uint8_t> rgb;
+    uint32_t at;
+  };
+  std::vector<Shown> shown;
+  onFrame = [&shown](int) {
+    shown.push_back({std::vector<uint8_t>(g_palette.display, g_palette.display + 768), platform::Ticks()});
+  };
+  for (const Case& c : cases) {
+    LoadWorld(TalkBlock(c.script), TownBundle());
+    std::memcpy(g_palette.working + 3, kColours, sizeof kColours);
+    g_display.up = true;  // full screen: every step shows at once
+    shown.clear();
+    Run(kTestSlot);
+    ASSERT_GE(shown.size(), 32u) << c.script;
+    const Shown* steps = &shown[shown.size() - 32];  // the command's fade ends the run
+    for (int i = 1; i < 32; ++i) {
+      EXPECT_GE(steps[i].at - steps[i - 1].at, c.delay) << c.script << ", step " << i;
+      EXPECT_LE(steps[i].at - steps[i - 1].at, c.delay + 3) << c.script << ", step " << i;
+    }
+    for (int e = 0; e < 3; ++e) {
+      const uint8_t* at8 = &steps[8].rgb[3 + 3 * e];
+      const uint8_t* last = &steps[31].rgb[3 + 3 * e];
+      EXPECT_EQ(std::vector<int>({at8[0], at8[1], at8[2]}), std::vector<int>(c.step8[e], c.step8[e] + 3))
+          << c.script << ", entry " << e + 1 << " at step 8";
+      EXPECT_EQ(std::vector<int>({last[0], last[1], last[2]}), std::vector<int>(c.last[e], c.last[e] + 3))
+          << c.script << ", entry " << e + 1 << " at the end";
+    }
+    EXPECT_EQ(g_display.outputSuspended, c.suspended) << c.script;
+    EXPECT_EQ(g_palette.fadeMode, c.fadeMode) << c.script;
+    EXPECT_EQ(g_palette.greyscale, 0) << c.script;
+  }
+  onFrame = nullptr;
+}
 
-  LoadWorld(TalkBlock("GreyFadeOut()\nGreyOn()"), TownBundle());
+TEST_F(WorldCommandTest, ScreenEffectsSetTheirFlags) {
+  LoadWorld(TalkBlock("GreyOn()"), TownBundle());
   Run(kTestSlot);
   EXPECT_EQ(g_palette.greyscale, 1);
-  LoadWorld(TalkBlock("GreyFadeIn()"), TownBundle());
-  Run(kTestSlot);
-  EXPECT_EQ(g_palette.greyscale, 0);
   LoadWorld(TalkBlock("GreyOn()\nGreyOff()"), TownBundle());
   Run(kTestSlot);
   EXPECT_EQ(g_palette.greyscale, 0);

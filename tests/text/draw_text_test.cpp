@@ -102,12 +102,15 @@ TEST_F(DrawText16, FormattedTextIsCutAtItsBuffer) {
   g_fonts.textColour = kInk;
   DrawTextF(100, 20, "%d%s", 42, "!");
   EXPECT_EQ(RowInk(25, kInk, 100, 124), std::string(24, '#') + ".");
+  // The buffer holds 999 characters. Starting 990 cells left of x = 1,
+  // character 990 lands on x = 1 and the last one kept, 998, on x = 65:
+  // the ink ends at 72 and nothing of the rest shows.
   FillFrame(kPaper);
   const std::string longText(3000, 'W');
-  DrawTextF(1, 20, "%s", longText.c_str());
+  DrawTextF(1 - 8 * 990, 20, "%s", longText.c_str());
   Box b = InkBox(kInk);
   EXPECT_EQ(b.left, 1);
-  EXPECT_EQ(b.right, 624);  // the last glyph inside the bounds starts at 617
+  EXPECT_EQ(b.right, 72);
 }
 
 }  // namespace
