@@ -10,6 +10,7 @@
 #include "common/settings.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "script/variables.h"
 #include "shell/dump_state.h"
 #include "shell/game_state.h"
 
@@ -84,12 +85,15 @@ int main(int argc, char** argv) {
   if (g_settings.frontEnd && !std::filesystem::is_regular_file(g_settings.file))
     line.Fail("--settings: '" + g_settings.file + "' is not a file");
   SetDataRoot(o.data);
-  std::vector<platform::InputEvent> input;
+  platform::InputScript input;
   if (!o.input.empty()) {
     std::string error;
     if (!o.headless) line.Fail("--input needs --headless");
-    if (!platform::ReadInputScript(o.input, input, error)) line.Fail(error);
+    if (!platform::InputScript::Read(o.input, input, error)) line.Fail(error);
   }
+  // What the input script's waits may ask of the game, in one place.
+  platform::SetGameProbe({[] { return static_cast<int>(g_shell.gameState); },
+                          [](int k) { return static_cast<int>(GetScriptVariable(k)); }});
   if (o.headless)
     platform::UseBackend(platform::MakeHeadlessBackend(std::move(input)));
   else
@@ -102,6 +106,7 @@ int main(int argc, char** argv) {
   g_settings.activeDisplayMode = g_settings.frontEnd ? (g_settings.values.windowMode == 1) : 0;
   if (o.displayMode >= 0) g_settings.activeDisplayMode = o.displayMode;
   int code = RunGame();
+  if (platform::ScriptFailed()) code = platform::kScriptFailedStatus;
   if (!o.dumpState.empty() && !WriteStateDump(o.dumpState)) {
     std::fprintf(stderr, "dalmuri: cannot write %s\n", o.dumpState.c_str());
     code = code ? code : 1;

@@ -34,6 +34,7 @@ struct State {
   int framesShown = 0;
   int quitAfterFrames = 0;
   std::vector<Shot> shots;
+  bool scriptFailed = false;
 };
 
 State& S() {
@@ -92,6 +93,7 @@ void DropBackend() {
   s.framesShown = 0;
   s.quitAfterFrames = 0;
   s.shots.clear();
+  s.scriptFailed = false;
 }
 
 bool CreateWindow(const char* titleUtf8, bool fullScreen, bool gameMaking) {
@@ -216,5 +218,13 @@ bool PrintMessageBox(const char* titleUtf8, const char* textUtf8, Buttons button
 }
 
 int FramesShown() { return S().framesShown; }
+
+void ReportScriptFailure(const std::string& why) {
+  std::fprintf(stderr, "dalmuri: %s\n", why.c_str());
+  S().scriptFailed = true;
+  PostQuit(kScriptFailedStatus);
+}
+
+bool ScriptFailed() { return S().scriptFailed; }
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_script.h"
+
 namespace platform {
 
 enum class MessageKind {
@@ -58,16 +60,8 @@ class Backend {
   virtual bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons, Icon) = 0;
 };
 
-// One line of an input script: "FRAME down|up|press KEY".
-struct InputEvent {
-  int frame;
-  int vk;
-  bool down;
-};
-// Reads an input script; on failure returns false with "FILE:LINE: problem".
-bool ReadInputScript(const std::string& file, std::vector<InputEvent>& out, std::string& error);
-
-std::unique_ptr<Backend> MakeHeadlessBackend(std::vector<InputEvent> input);
+// The headless backend plays an input script (empty: no input).
+std::unique_ptr<Backend> MakeHeadlessBackend(InputScript input);
 std::unique_ptr<Backend> MakeSdlBackend(bool windowed);
 
 // Installs the backend; without one, boxes go to stderr and the clock is real.
@@ -124,6 +118,15 @@ int FramesShown();
 // Test harness: a quit message once `quitAfterFrames` frames have been shown
 // (0: never), and shown frame N written to a PNG file.
 void SetFrameHarness(int quitAfterFrames, std::vector<Shot> shots);
+
+// What the input script's waits read from the game; set once at start-up.
+void SetGameProbe(GameProbe probe);
+// An input script that failed (a wait past its timeout) prints its reason
+// to stderr and posts a quit, so the game shuts down as usual; the program
+// then exits with kScriptFailedStatus.
+constexpr int kScriptFailedStatus = 3;
+void ReportScriptFailure(const std::string& why);
+bool ScriptFailed();
 
 
 // Virtual-key names of the input scripts: "LEFT", "A", "NUMPAD5", ...; -1 if unknown.

@@ -3,18 +3,28 @@
 . "$(dirname "$0")/lib.sh"
 game="$bin/dalmuri"
 
-expect_status 0 "$game" --headless --data "$work/demo" --frames 200 \
-  --shot 20:"$work/fade.png" --shot 150:"$work/title.png" --dump-state "$work/state.json"
+# The logo fades in; the title comes 112 frames after the game enters it.
+printf '%s\n' "wait state 10 timeout 600" "+112 shot $work/title.png" >"$work/title.txt"
+expect_status 0 "$game" --headless --data "$work/demo" --input "$work/title.txt" --frames 200 \
+  --shot 20:"$work/fade.png" --dump-state "$work/state.json"
 [ -s "$work/fade.png" ] && [ -s "$work/title.png" ] || fail "screenshots missing"
 grep -q '"frames": 200' "$work/state.json" || fail "dump: $(cat "$work/state.json")"
 cmp -s "$work/fade.png" "$work/title.png" && fail "the logo and the title look the same"
 
-# Two runs with the same input give the same pictures.
-printf '# leave the title\n160 press ESCAPE\n' >"$work/keys.txt"
+# Two runs with the same input give the same pictures; Escape on the title
+# leaves the game.
+printf '%s\n' "# leave the title" "wait state 10 timeout 600" "+112 shot $work/again.png" "+122 press ESCAPE" >"$work/keys.txt"
 expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames 400 \
-  --shot 150:"$work/again.png" --dump-state "$work/state2.json"
+  --dump-state "$work/state2.json"
 cmp -s "$work/title.png" "$work/again.png" || fail "runs are not repeatable"
 grep -q '"frames": 16[0-9]' "$work/state2.json" || fail "Escape did not leave the title: $(cat "$work/state2.json")"
+
+# An input wait that is not met in time fails the run with status 3, naming
+# the line; the game still shuts down in order and writes its dump.
+printf '%s\n' "wait state 10 timeout 600" "+5 press SPACE" "" "wait state 20 timeout 30" >"$work/late.txt"
+expect_status 3 "$game" --headless --data "$work/demo" --input "$work/late.txt" --dump-state "$work/late.json"
+expect_err "late.txt:4: 'wait state 20 timeout 30' timed out after 30 frames (the game state is 10 at frame"
+grep -q '"gameState"' "$work/late.json" || fail "no dump after the timeout"
 
 # Bad command lines.
 expect_status 2 "$game" --headless --bogus
@@ -22,6 +32,9 @@ expect_err "unknown option '--bogus'"
 printf '5 press NOKEY\n' >"$work/bad.txt"
 expect_status 2 "$game" --headless --data "$work/demo" --input "$work/bad.txt"
 expect_err "bad.txt:1: unknown key 'NOKEY'"
+printf '5 press A\nwait var 1000 1\n' >"$work/bad.txt"
+expect_status 2 "$game" --headless --data "$work/demo" --input "$work/bad.txt"
+expect_err "bad.txt:2: bad variable number '1000' (0..899)"
 expect_status 2 "$game" --headless --frames many
 expect_err "'many' is not a frame number"
 expect_status 2 "$game" --headless --data "$work/demo" --settings "$work/no-such.ini"

@@ -13,11 +13,12 @@ settings() {
   printf '%s\n' 0 0 0 1 1 1 "$3" 10 1 "$2" 1 0 0 0 0 >"$work/$1.ini"
 }
 # play NAME SETTINGS: a new game, the homecoming scene paged through, F5,
-# and the state at frame 900 in $work/NAME.json.
+# and the state 140 frames later in $work/NAME.json.
 play() {
-  printf '%s\n' "160 press RETURN" "470 press SPACE" "700 press SPACE" "760 press F5" >"$work/keys.txt"
+  printf '%s\n' "wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600" \
+    "+309 press SPACE" "+539 press SPACE" "+599 press F5" "+739 quit" >"$work/keys.txt"
   expect_status 0 "$game" --headless --data "$work/demo" --settings "$work/$2.ini" --input "$work/keys.txt" \
-    --frames 900 --dump-state "$work/$1.json"
+    --dump-state "$work/$1.json"
 }
 settings source 1 0
 settings compiled 1 1

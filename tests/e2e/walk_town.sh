@@ -5,17 +5,18 @@
 . "$(dirname "$0")/lib.sh"
 game="$bin/dalmuri"
 
-# Enter starts a new game; Space closes the two lines of the homecoming
-# scene; from frame $s on the hero is the player's.
-s=750
-# play FRAMES KEY-LINES...: the new game, then the keys; the state at the
-# end is in $work/s.json.
+# Enter on the title starts a new game; Space closes the two lines of the
+# homecoming scene; $s frames after the game has started the hero is the
+# player's. Key lines count frames from there: "+$s down RIGHT".
+new_game=("wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600" "+309 press SPACE" "+539 press SPACE")
+s=589
+# play FRAMES KEY-LINES...: the new game, then the keys, and the end FRAMES
+# frames into the game; the state at the end is in $work/s.json.
 play() {
   local frames=$1
   shift
-  { printf '%s\n' "160 press RETURN" "470 press SPACE" "700 press SPACE"; printf '%s\n' "$@"; } >"$work/keys.txt"
-  expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames "$frames" \
-    --dump-state "$work/s.json"
+  printf '%s\n' "${new_game[@]}" "$@" "+$frames quit" >"$work/keys.txt"
+  expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --dump-state "$work/s.json"
 }
 # hero FIELD: a number of the hero's record in the last state.
 hero() { sed -n 's/.*"hero": {\(.*\)}.*/\1/p' "$work/s.json" | tr ',' '\n' | sed -n "s/.*\"$1\": *\(-\?[0-9]*\).*/\1/p"; }
@@ -36,13 +37,13 @@ x0=$(hero x) y0=$(hero y)
 grep -q '"charId": 129' "$work/s.json" || fail "no passer-by figure on the map"
 
 # Right: straight along the row, about six pixels a frame.
-play $((s + 45)) "$s down RIGHT"
+play $((s + 45)) "+$s down RIGHT"
 [ "$(hero dir)" = 7 ] || fail "walking right faces $(hero dir)"
 dx=$(($(hero x) - x0)) dy=$(($(hero y) - y0))
 [ "$dx" -ge 150 ] && [ "$dy" -ge -1 ] && [ "$dy" -le 1 ] || fail "walking right moved $dx, $dy"
 
 # Up and right together: the diagonal rises 3 pixels for every 5 across.
-play $((s + 45)) "$s down UP" "$s down RIGHT"
+play $((s + 45)) "+$s down UP" "+$s down RIGHT"
 [ "$(hero dir)" = 6 ] || fail "up-right faces $(hero dir)"
 dx=$(($(hero x) - x0)) dy=$((y0 - $(hero y)))
 [ "$dx" -ge 100 ] && [ $((3 * dx - 5 * dy)) -ge -8 ] && [ $((3 * dx - 5 * dy)) -le 8 ] || fail "diagonal moved $dx, -$dy"
@@ -50,7 +51,7 @@ dx=$(($(hero x) - x0)) dy=$((y0 - $(hero y)))
 # Turning round: one step every two frames, clockwise past the front, in place.
 last=0
 for f in 2 4 6 8 10; do
-  play $((s + f)) "$s down LEFT"
+  play $((s + f)) "+$s down LEFT"
   d=$(hero dir)
   [ $(((d - last + 8) % 8)) -le 1 ] || fail "$f frames in, the turn jumped from $last to $d"
   last=$d
@@ -59,19 +60,19 @@ done
 [ "$last" = 3 ] || fail "the turn to the left ended at $last"
 
 # Up: the well in front of the entry stops him; he stays put however long he walks.
-play $((s + 60)) "$s down UP"
+play $((s + 60)) "+$s down UP"
 y1=$(hero y)
-play $((s + 130)) "$s down UP"
+play $((s + 130)) "+$s down UP"
 [ "$(hero y)" = "$y1" ] && [ "$y1" -lt "$y0" ] || fail "walking into the well: $y0 -> $y1 -> $(hero y)"
 
 # Up and left: a townsperson stands in the way; the hero stops short of him.
-play $((s + 70)) "$s down UP" "$s down LEFT"
+play $((s + 70)) "+$s down UP" "+$s down LEFT"
 near=$(nearest)
 [ "$near" -ge 19 ] && [ "$near" -le 26 ] || fail "stopped $near pixels from the nearest figure"
 
 # The same keys give the same frames.
-play $((s + 60)) "$s down RIGHT"
-expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames $((s + 60)) --shot $((s + 55)):"$work/a.png"
-expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames $((s + 60)) --shot $((s + 55)):"$work/b.png"
+play $((s + 60)) "+$s down RIGHT" "+$((s + 55)) shot $work/a.png"
+play $((s + 60)) "+$s down RIGHT" "+$((s + 55)) shot $work/b.png"
+[ -s "$work/a.png" ] || fail "no frame written"
 cmp -s "$work/a.png" "$work/b.png" || fail "two runs with the same keys differ"
 echo "e2e walk town: ok"

@@ -1,0 +1,189 @@
+#include "platform/input_script.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/platform.h"
+
+namespace platform {
+namespace {
+
+constexpr long kMostFrames = 100000000;
+
+// A whole number in [low, high]; false for anything else.
+bool Number(const std::string& text, long low, long high, int& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  long n = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0' || errno == ERANGE || n < low || n > high) return false;
+  out = static_cast<int>(n);
+  return true;
+}
+
+}  // namespace
+
+bool InputScript::Parse(std::istream& in, const std::string& name, InputScript& out, std::string& error) {
+  out = InputScript();
+  out.name_ = name;
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    std::istringstream stream(text.substr(0, text.find('#')));
+    std::vector<std::string> w;
+    for (std::string word; stream >> word;) w.push_back(word);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      error = name + ":" + std::to_string(number) + ": " + why;
+      return false;
+    };
+
+    if (w[0] == "wait") {
+      Wait wait;
+      wait.line = number;
+      for (const std::string& word : w) wait.text += (wait.text.empty() ? "" : " ") + word;
+      size_t used = 0;
+      if (w.size() >= 3 && w[1] == "state") {
+        wait.kind = WaitKind::State;
+        if (!Number(w[2], 0, 99999, wait.a)) return fail("bad game state '" + w[2] + "'");
+        used = 3;
+      } else if (w.size() >= 4 && w[1] == "var") {
+        wait.kind = WaitKind::Variable;
+        if (!Number(w[2], 0, 899, wait.a)) return fail("bad variable number '" + w[2] + "' (0..899)");
+        if (!Number(w[3], INT32_MIN, INT32_MAX, wait.b)) return fail("bad variable value '" + w[3] + "'");
+        used = 4;
+      } else if (w.size() >= 3 && w[1] == "frames") {
+        wait.kind = WaitKind::Frames;
+        if (!Number(w[2], 0, kMostFrames, wait.a)) return fail("bad frame count '" + w[2] + "'");
+        used = 3;
+      } else {
+        return fail("expected 'wait state N', 'wait var K V' or 'wait frames N', each with an optional 'timeout F'");
+      }
+      if (w.size() > used) {
+        if (w[used] != "timeout" || w.size() != used + 2)
+          return fail("after the wait only 'timeout F' may follow, not '" + w[used] + "'");
+        if (!Number(w[used + 1], 1, kMostFrames, wait.timeout))
+          return fail("bad timeout '" + w[used + 1] + "' (frames, 1 or more)");
+        if (wait.kind == WaitKind::Frames && wait.timeout < wait.a)
+          return fail("the timeout is shorter than the wait");
+      }
+      out.segments_.push_back({wait, {}});
+      continue;
+    }
+
+    const bool relative = w[0][0] == '+';
+    Event e{};
+    if (!Number(relative ? w[0].substr(1) : w[0], 0, kMostFrames, e.frame))
+      return fail("bad frame number '" + w[0] + "'");
+    if (!relative && out.segments_.size() > 1)
+      return fail("after a wait, frames count from its end: write '+N', not '" + w[0] + "'");
+    const std::string action = w.size() > 1 ? w[1] : "";
+    std::vector<Event>& events = out.segments_.back().events;
+    if (action == "down" || action == "up" || action == "press") {
+      if (w.size() != 3) return fail("expected '" + w[0] + " " + action + " KEY'");
+      e.kind = Event::Key;
+      e.vk = VirtualKeyFromName(w[2]);
+      if (e.vk < 0) return fail("unknown key '" + w[2] + "'");
+      e.down = action != "up";
+      events.push_back(e);
+      if (action == "press") {
+        e.frame += 1;
+        e.down = false;
+        events.push_back(e);
+      }
+    } else if (action == "shot") {
+      if (w.size() != 3) return fail("expected '" + w[0] + " shot FILE.png'");
+      if (e.frame == 0) return fail("a shot wants a frame still to come: shown frames count from 1");
+      e.kind = Event::Shot;
+      e.file = w[2];
+      events.push_back(e);
+    } else if (action == "quit") {
+      if (w.size() != 2) return fail("'quit' takes nothing after it");
+      e.kind = Event::Quit;
+      events.push_back(e);
+    } else if (action.empty()) {
+      return fail("expected an action after '" + w[0] + "': down, up, press, shot or quit");
+    } else {
+      return fail("unknown action '" + action + "' (down, up, press, shot or quit)");
+    }
+  }
+  for (Segment& s : out.segments_)
+    std::stable_sort(s.events.begin(), s.events.end(),
+                     [](const Event& a, const Event& b) { return a.frame < b.frame; });
+  out.Begin(0, 0);
+  return true;
+}
+
+bool InputScript::Read(const std::string& file, InputScript& out, std::string& error) {
+  std::ifstream in(file);
+  if (!in) {
+    error = file + ": cannot open input script";
+    return false;
+  }
+  return Parse(in, file, out, error);
+}
+
+void InputScript::Begin(size_t segment, int base) {
+  segment_ = segment;
+  next_ = 0;
+  base_ = base;
+  waitStart_ = -1;
+  for (const Event& e : segments_[segment].events)
+    if (e.kind == Event::Shot) shots_.push_back({base + e.frame, e.file});
+}
+
+bool InputScript::Met(const Wait& w, int elapsed, const GameProbe& probe, std::string& now) const {
+  switch (w.kind) {
+    case WaitKind::State: {
+      int state = probe.gameState ? probe.gameState() : -1;
+      now = "the game state is " + std::to_string(state);
+      return state == w.a;
+    }
+    case WaitKind::Variable: {
+      int value = probe.variable ? probe.variable(w.a) : 0;
+      now = "variable " + std::to_string(w.a) + " is " + std::to_string(value);
+      return probe.variable && value == w.b;
+    }
+    case WaitKind::Frames:
+      now = std::to_string(elapsed) + " frames have passed";
+      return elapsed >= w.a;
+  }
+  return false;
+}
+
+void InputScript::Poll(int framesShown, const GameProbe& probe, std::vector<Action>& due) {
+  if (!failure_.empty()) return;
+  for (;;) {
+    const std::vector<Event>& events = segments_[segment_].events;
+    for (; next_ < events.size() && base_ + events[next_].frame <= framesShown; ++next_) {
+      const Event& e = events[next_];
+      if (e.kind == Event::Key) due.push_back({Action::Key, e.vk, e.down});
+      if (e.kind == Event::Quit) due.push_back({Action::Quit});
+    }
+    if (next_ < events.size() || segment_ + 1 == segments_.size()) return;
+    const Wait& wait = segments_[segment_ + 1].wait;
+    if (waitStart_ < 0) waitStart_ = framesShown;
+    const int elapsed = framesShown - waitStart_;
+    std::string now;
+    if (!Met(wait, elapsed, probe, now)) {
+      if (wait.timeout >= 0 && elapsed >= wait.timeout) {
+        failure_ = name_ + ":" + std::to_string(wait.line) + ": '" + wait.text + "' timed out after " +
+                   std::to_string(wait.timeout) + " frames (" + now + " at frame " + std::to_string(framesShown) + ")";
+      }
+      return;
+    }
+    Begin(segment_ + 1, framesShown);
+  }
+}
+
+std::vector<std::string> InputScript::ShotsOf(int frame) const {
+  std::vector<std::string> files;
+  for (const Shot& s : shots_)
+    if (s.frame == frame) files.push_back(s.file);
+  return files;
+}
+
+}  // namespace platform

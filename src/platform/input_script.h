@@ -1,0 +1,96 @@
+#pragma once
+// The headless backend's input script (--input FILE): keys on shown frames,
+// and waits for the game, so a script need not know how many frames a fade,
+// a screen or a line of text takes.
+//
+//   FRAME down|up|press KEY    a key on shown frame FRAME (press: up on FRAME+1)
+//   FRAME shot FILE.png        write shown frame FRAME as a PNG
+//   FRAME quit                 end the run (as --frames does)
+//   wait state N [timeout F]   until the top-level game state is N
+//   wait var K V [timeout F]   until script variable K is V
+//   wait frames N [timeout F]  for N shown frames
+//   +N ...                     a line of the first three kinds, N frames after the last wait ended
+//
+// A wait begins once everything above it has happened, and ends at the first
+// poll that finds it met; the shown-frame count then is the base of the `+N`
+// lines after it, up to the next wait. Absolute frames are kept for the lines
+// before the first wait (a `+N` there counts from the start).
+#include <functional>
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What a script's waits ask of the game. The program sets it once at start-up
+// (SetGameProbe); the platform layer knows nothing else of the game.
+struct GameProbe {
+  std::function<int()> gameState;       // the top-level game state
+  std::function<int(int)> variable;     // script variable K, 0..899
+};
+
+class InputScript {
+ public:
+  // Something that happens at a poll: a key going down or up, or the end of the run.
+  struct Action {
+    enum Kind { Key, Quit } kind;
+    int vk = 0;
+    bool down = false;
+  };
+  struct Shot {
+    int frame;
+    std::string file;
+  };
+
+  // Reads a script; on failure false with "NAME:LINE: problem". Shot file
+  // names are kept as written.
+  static bool Parse(std::istream& in, const std::string& name, InputScript& out, std::string& error);
+  static bool Read(const std::string& file, InputScript& out, std::string& error);
+
+  // One poll with `framesShown` frames shown: appends the actions due now and
+  // ends every wait that is met now. A wait that runs past its timeout stops
+  // the script; Failure() then says which line and why.
+  void Poll(int framesShown, const GameProbe& probe, std::vector<Action>& due);
+
+  // The files to write when shown frame `frame` is shown (only shots whose
+  // wait has ended are known).
+  std::vector<std::string> ShotsOf(int frame) const;
+
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  enum class WaitKind { State, Variable, Frames };
+  struct Wait {
+    int line = 0;
+    WaitKind kind = WaitKind::Frames;
+    int a = 0, b = 0;  // state N; variable K and V; frames N
+    int timeout = -1;  // -1: none
+    std::string text;  // the line as written, for the timeout's message
+  };
+  struct Event {
+    int frame;  // from the segment's base
+    enum Kind { Key, Quit, Shot } kind;
+    int vk = 0;
+    bool down = false;
+    std::string file;
+  };
+  // The lines after one wait (the first segment has none: it starts the run).
+  struct Segment {
+    Wait wait;
+    std::vector<Event> events;
+  };
+
+  bool Met(const Wait& w, int elapsed, const GameProbe& probe, std::string& now) const;
+  void Begin(size_t segment, int base);
+
+  std::string name_;
+  std::vector<Segment> segments_{1};
+  size_t segment_ = 0;  // the segment whose events are being played
+  size_t next_ = 0;     // its next event
+  int base_ = 0;        // the frame its wait ended
+  int waitStart_ = -1;  // the frame the next wait began; -1 not yet
+  std::vector<Shot> shots_;
+  std::string failure_;
+};
+
+}  // namespace platform

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+#include "platform/input_script.h"
+#include "platform/platform.h"
+
+namespace {
+
+using platform::InputScript;
+
+InputScript Parsed(const std::string& text) {
+  std::istringstream in(text);
+  InputScript script;
+  std::string error;
+  EXPECT_TRUE(InputScript::Parse(in, "keys.txt", script, error)) << error;
+  return script;
+}
+
+// A game whose state and variables follow a timetable of shown frames.
+struct FakeGame {
+  std::map<int, int> stateFrom;                      // frame -> state from then on
+  std::map<int, std::pair<int, int>> variableFrom;   // frame -> variable K set to V
+  int frame = 0;
+
+  int State() const {
+    int state = 1;
+    for (auto [f, s] : stateFrom)
+      if (f <= frame) state = s;
+    return state;
+  }
+  int Variable(int k) const {
+    int value = 0;
+    for (auto [f, kv] : variableFrom)
+      if (f <= frame && kv.first == k) value = kv.second;
+    return value;
+  }
+  platform::GameProbe Probe() {
+    return {[this] { return State(); }, [this](int k) { return Variable(k); }};
+  }
+};
+
+// Plays the script over frames 0..last, polling twice a frame as the game's
+// loops do, and lists what happened as "FRAME down|up|quit VK".
+std::vector<std::string> Play(InputScript& script, FakeGame& game, int last) {
+  std::vector<std::string> log;
+  platform::GameProbe probe = game.Probe();
+  for (game.frame = 0; game.frame <= last; ++game.frame) {
+    for (int poll = 0; poll < 2; ++poll) {
+      std::vector<InputScript::Action> due;
+      script.Poll(game.frame, probe, due);
+      for (const auto& a : due)
+        log.push_back(std::to_string(game.frame) +
+                      (a.kind == InputScript::Action::Quit ? " quit" : (a.down ? " down " : " up ") + std::to_string(a.vk)));
+    }
+  }
+  return log;
+}
+
+TEST(InputScript, BadLinesNameTheFileTheLineAndTheProblem) {
+  const struct {
+    const char* line;
+    const char* error;
+  } kCases[] = {
+      {"5 press NOKEY", "unknown key 'NOKEY'"},
+      {"5 hold A", "unknown action 'hold'"},
+      {"5", "expected an action after '5'"},
+      {"5 press", "expected '5 press KEY'"},
+      {"5 down A B", "expected '5 down KEY'"},
+      {"five press A", "bad frame number 'five'"},
+      {"-3 press A", "bad frame number '-3'"},
+      {"+ press A", "bad frame number '+'"},
+      {"+x press A", "bad frame number '+x'"},
+      {"999999999999 press A", "bad frame number"},
+      {"0 shot a.png", "a shot wants a frame still to come"},
+      {"5 shot", "expected '5 shot FILE.png'"},
+      {"5 quit now", "'quit' takes nothing after it"},
+      {"wait", "expected 'wait state N', 'wait var K V' or 'wait frames N'"},
+      {"wait state", "expected 'wait state N'"},
+      {"wait title", "expected 'wait state N'"},
+      {"wait state ten", "bad game state 'ten'"},
+      {"wait var 900 1", "bad variable number '900' (0..899)"},
+      {"wait var 5", "expected 'wait state N'"},
+      {"wait var 5 x", "bad variable value 'x'"},
+      {"wait var 5 99999999999", "bad variable value"},
+      {"wait frames -1", "bad frame count '-1'"},
+      {"wait state 20 timeout", "only 'timeout F' may follow, not 'timeout'"},
+      {"wait state 20 until 5", "only 'timeout F' may follow, not 'until'"},
+      {"wait state 20 timeout 0", "bad timeout '0'"},
+      {"wait state 20 timeout 5 6", "only 'timeout F' may follow"},
+      {"wait frames 50 timeout 10", "the timeout is shorter than the wait"},
+  };
+  for (const auto& c : kCases) {
+    // The bad line comes third, after a comment and a good line.
+    std::istringstream in(std::string("# keys\n1 press A\n") + c.line + "\n9 press B\n");
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(InputScript::Parse(in, "keys.txt", script, error)) << c.line;
+    EXPECT_EQ(error.rfind("keys.txt:3: ", 0), 0u) << c.line << " -> " << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " -> " << error;
+  }
+}
+
+TEST(InputScript, AnAbsoluteFrameAfterAWaitIsRefused) {
+  std::istringstream in("10 press A\nwait frames 3\n+2 press B\n40 press C\n");
+  InputScript script;
+  std::string error;
+  EXPECT_FALSE(InputScript::Parse(in, "k", script, error));
+  EXPECT_EQ(error, "k:4: after a wait, frames count from its end: write '+N', not '40'");
+}
+
+TEST(InputScript, AMissingFileIsNamed) {
+  InputScript script;
+  std::string error;
+  EXPECT_FALSE(InputScript::Read("/no/such/keys.txt", script, error));
+  EXPECT_EQ(error, "/no/such/keys.txt: cannot open input script");
+}
+
+TEST(InputScript, AbsoluteLinesHappenOnTheirFramesInFrameOrder) {
+  InputScript script = Parsed("# out of order, with comments\n20 up LEFT  # late\n5 press a\n5 down LEFT\n+7 quit\n");
+  FakeGame game;
+  EXPECT_EQ(Play(script, game, 30),
+            (std::vector<std::string>{"5 down 65", "5 down 37", "6 up 65", "7 quit", "20 up 37"}));
+}
+
+TEST(InputScript, LinesAfterAWaitCountFromTheFrameItWasMet) {
+  FakeGame game;
+  game.stateFrom = {{100, 10}, {163, 30}, {171, 20}};
+  game.variableFrom = {{300, {101, 1}}, {350, {101, 2}}};
+  InputScript script = Parsed(
+      "wait state 10\n"
+      "+10 press RETURN\n"
+      "wait state 20 timeout 200\n"
+      "+5 press SPACE\n"
+      "+0 down LEFT\n"  // out of order within its block: sorted by frame
+      "wait var 101 2\n"
+      "+3 up LEFT\n"
+      "wait frames 10\n"
+      "+0 press Z\n"
+      "+1 quit\n");
+  EXPECT_EQ(Play(script, game, 500), (std::vector<std::string>{
+                                         "110 down 13", "111 up 13",   // state 10 from 100
+                                         "171 down 37",                // state 20 from 171
+                                         "176 down 32", "177 up 32",
+                                         "353 up 37",                  // variable 101 = 2 from 350
+                                         "363 down 90", "364 up 90", "364 quit",
+                                     }));
+  EXPECT_EQ(script.Failure(), "");
+}
+
+TEST(InputScript, AWaitBeginsOnceEverythingBeforeItHasHappened) {
+  // The press of A ends on frame 11 (its release), so the ten frames run
+  // from 11 to 21; a wait already met when it begins ends at once.
+  InputScript script = Parsed("10 press A\nwait frames 10\n+0 down B\nwait state 1\n+2 up B\n");
+  FakeGame game;
+  EXPECT_EQ(Play(script, game, 40), (std::vector<std::string>{"10 down 65", "11 up 65", "21 down 66", "23 up 66"}));
+}
+
+TEST(InputScript, AWaitPastItsTimeoutStopsTheScriptAndSaysWhere) {
+  FakeGame game;
+  game.stateFrom = {{50, 10}};
+  game.variableFrom = {{20, {7, 3}}};
+  InputScript script = Parsed("wait state 10\n+1 press RETURN\n\nwait state 20 timeout 30\n+1 press SPACE\n");
+  EXPECT_EQ(Play(script, game, 200), (std::vector<std::string>{"51 down 13", "52 up 13"}));
+  EXPECT_EQ(script.Failure(),
+            "keys.txt:4: 'wait state 20 timeout 30' timed out after 30 frames (the game state is 10 at frame 82)");
+
+  InputScript variable = Parsed("wait var 7 4 timeout 5\n+1 quit\n");
+  FakeGame again = game;
+  EXPECT_EQ(Play(variable, again, 100), std::vector<std::string>{});
+  EXPECT_EQ(variable.Failure(),
+            "keys.txt:1: 'wait var 7 4 timeout 5' timed out after 5 frames (variable 7 is 0 at frame 5)");
+}
+
+TEST(InputScript, AWaitMetOnItsLastFrameDoesNotTimeOut) {
+  FakeGame game;
+  game.stateFrom = {{30, 20}};
+  InputScript script = Parsed("wait state 20 timeout 30\n+0 quit\nwait frames 4 timeout 4\n+0 quit\n");
+  EXPECT_EQ(Play(script, game, 60), (std::vector<std::string>{"30 quit", "34 quit"}));
+  EXPECT_EQ(script.Failure(), "");
+}
+
+TEST(InputScript, ShotsAreKnownOnceTheirWaitHasEnded) {
+  FakeGame game;
+  game.stateFrom = {{40, 20}};
+  InputScript script = Parsed("3 shot first.png\nwait state 20\n+5 shot a.png\n+5 shot b.png\n");
+  EXPECT_EQ(script.ShotsOf(3), std::vector<std::string>{"first.png"});
+  Play(script, game, 39);
+  EXPECT_TRUE(script.ShotsOf(45).empty());
+  Play(script, game, 40);
+  EXPECT_EQ(script.ShotsOf(45), (std::vector<std::string>{"a.png", "b.png"}));
+}
+
+// The headless backend: keys reach the message queue, a shot is written on
+// its frame, and a timed-out wait posts the quit and marks the run failed.
+TEST(HeadlessInput, KeysShotsAndATimeoutThroughThePlatform) {
+  namespace fs = std::filesystem;
+  const fs::path shot = fs::temp_directory_path() / ("dalmuri-input-" + std::to_string(getpid()) + ".png");
+  FakeGame game;
+  game.stateFrom = {{3, 20}};
+  platform::SetGameProbe(game.Probe());
+  platform::UseBackend(platform::MakeHeadlessBackend(
+      Parsed("wait state 20\n+1 press SPACE\n+2 shot " + shot.string() + "\nwait state 99 timeout 10\n")));
+  std::vector<uint8_t> pixels(640 * 480, 7), rgb(768, 0);
+  std::vector<std::string> seen;
+  bool quit = false;
+  int quitCode = -1;
+  for (game.frame = 0; game.frame < 40 && !quit; ++game.frame) {
+    platform::Message m;
+    while (platform::PeekMessage(m)) {
+      if (m.kind == platform::MessageKind::Quit) {
+        quit = true;
+        quitCode = m.param;
+      } else if (m.kind == platform::MessageKind::KeyDown || m.kind == platform::MessageKind::KeyUp) {
+        seen.push_back(std::to_string(platform::FramesShown()) + (m.kind == platform::MessageKind::KeyDown ? " down" : " up"));
+      }
+    }
+    if (!quit) {
+      EXPECT_FALSE(fs::exists(shot) && platform::FramesShown() < 5);
+      platform::Present(pixels.data(), 640, rgb.data());
+    }
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"4 down", "5 up"}));
+  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_TRUE(quit);
+  EXPECT_EQ(quitCode, platform::kScriptFailedStatus);
+  EXPECT_TRUE(platform::ScriptFailed());
+  EXPECT_EQ(platform::FramesShown(), 15);  // the wait began on frame 5 (the release, the shot) and gave up ten frames on
+  platform::DropBackend();
+  platform::SetGameProbe({});
+  EXPECT_FALSE(platform::ScriptFailed());
+  fs::remove(shot);
+}
+
+}  // namespace
