@@ -8,9 +8,9 @@
 #include "common/command_line.h"
 #include "common/paths.h"
 #include "common/settings.h"
+#include "common/variables.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "script/variables.h"
 #include "shell/dump_state.h"
 #include "shell/game_state.h"
 
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     if (!platform::InputScript::Read(o.input, input, error)) line.Fail(error);
   }
   // What the input script's waits may ask of the game, in one place.
-  platform::SetGameProbe({[] { return static_cast<int>(g_shell.gameState); },
+  platform::SetGameProbe({[] { return static_cast<int>(g_loop.gameState); },
                           [](int k) { return static_cast<int>(GetScriptVariable(k)); }});
   if (o.headless)
     platform::UseBackend(platform::MakeHeadlessBackend(std::move(input)));
