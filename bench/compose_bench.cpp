@@ -6,7 +6,6 @@
 #include <random>
 #include <vector>
 
-#include "map/view.h"
 #include "sprites/draw.h"
 #include "video/display.h"
 
@@ -28,7 +27,6 @@ struct Scene {
     }
     std::mt19937 random(1);
     for (int i = 0; i < 200; ++i) places.push_back({static_cast<int>(random() % 680) - 20, static_cast<int>(random() % 500)});
-    g_view = MapView{};
     SetUpWindowBitmap(640, 480, true);
     InitSpans();
   }

@@ -16,13 +16,11 @@ void ActorTest::SetUp() {
   ResetBattle();
   ResetAnimation();
   ResetDontLines();
-  g_map = MapState{};
-  g_map.mapActorCount = 0;
-  g_view = MapView{};
-  g_view.width = g_view.height = 2000;
-  g_battle = BattleState{};
-  g_settings.values = Settings{};
-  g_randomState = 0;
+  ReleaseMap();
+  ResetView();
+  SetBackgroundGeometry(2000, 2000);
+  ResetSettings();
+  ResetRandom();
   PrepareDirectionLines();
   BuildSineTable();
   BuildLevelThresholds();

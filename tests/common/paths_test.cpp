@@ -16,7 +16,7 @@ class PathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ThrowOnFatal(true);
-    g_settings = SettingsState{};
+    ResetSettings();
     root_ = fs::temp_directory_path() / ("dalmuri_paths_" + std::to_string(::getpid()));
     fs::create_directories(root_ / "CDDATA");
     fs::create_directories(root_ / "Script");

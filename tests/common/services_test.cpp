@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 
 TEST(Random, SequenceIsFixedAndNonPositiveRangesGiveZero) {
-  g_randomState = 0;
+  ResetRandom();
   EXPECT_EQ(Random(0), 0);
   EXPECT_EQ(Random(-5), 0);
   EXPECT_EQ(g_randomState, 0u);  // not advanced
@@ -18,7 +18,7 @@ TEST(Random, SequenceIsFixedAndNonPositiveRangesGiveZero) {
   const int hundred[] = {0, 36, 56, 85, 98};
   for (int expected : hundred) EXPECT_EQ(Random(100), expected);
   EXPECT_EQ(g_randomState, 229283573u);
-  g_randomState = 0;
+  ResetRandom();
   const int six[] = {0, 2, 0, 3, 0};
   for (int expected : six) EXPECT_EQ(Random(6), expected);
   // The next two: 49695 and 16045.

@@ -65,6 +65,7 @@ class OverlayTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
+    ResetView();
     g_map.tiles[0] = near_.data();
     g_map.tiles[1] = far_.data();
     Cell(5, 8) = {10, 0};

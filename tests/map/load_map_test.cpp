@@ -13,6 +13,7 @@
 #include "map_fixtures.h"
 #include "script/load_map.h"
 #include "script/runtime.h"
+#include "shell/game_state.h"
 #include "sprites/animation_sets.h"
 #include "text/requests.h"
 #include "video/display.h"
@@ -49,7 +50,7 @@ class LoadMapTest : public ::testing::Test {
     ThrowOnFatal(true);
     AllocChecked(g_backgroundImage, kBackgroundImageSize);
     InitSpans();
-    g_view = MapView{};
+    ResetView();
     for (int i = 0; i < 768; ++i) g_palette.working[i] = static_cast<uint8_t>(i / 3);
     ClearScriptVariables();
     SetScriptVariable(101, 3);  // map 1 is in phase 3
@@ -72,7 +73,7 @@ class LoadMapTest : public ::testing::Test {
     root_.Write("ALL/BN002000.All", BundleBytes().Build());
     StartCharacters(root_);
   }
-  void TearDown() override { ReleaseLoadedMap(); }
+  void TearDown() override { ResetAllState(); }
   TempRoot root_;
 };
 

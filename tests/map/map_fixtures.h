@@ -2,6 +2,7 @@
 // Map files, bundles and line files written byte by byte from their
 // layouts (not by the project's writers), and a data tree to load them from.
 // Everything a map load built, released: the teardown of a loaded world.
+// A 20-row tile: `width` opaque pixels of `colour` from column `skip` on each row.
 #include <cstdint>
 #include <vector>
 
@@ -15,18 +16,6 @@
 #include "sprites/animation_sets.h"
 #include "tests/sprites/fixtures.h"
 
-inline void ReleaseLoadedMap() {
-  ResetAnimation();
-  ResetActors();
-  ReleaseMap();
-  ResetDontLines();
-  ResetScriptRuntime();
-  ShutdownSpans();
-  FreeChecked(g_backgroundImage);
-  g_view = MapView{};
-}
-
-// A 20-row tile: `width` opaque pixels of `colour` from column `skip` on each row.
 inline std::vector<uint8_t> BarTile(uint8_t colour, int skip = 0, int width = 20) {
   Le t;
   for (int row = 0; row < 20; ++row) {

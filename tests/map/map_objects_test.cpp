@@ -116,7 +116,7 @@ TEST_F(MapObjectTest, StatesStepAsTheirCodesSay) {
   EXPECT_TRUE(g_map.objects[0].timer == 6 || g_map.objects[0].timer == 7);
   // The next delay is drawn when a step ends, not on every pass: one draw from
   // the shared random sequence per step.
-  g_randomState = 0;
+  ResetRandom();
   PassesUntilChange(0);
   EXPECT_EQ(g_randomState, 12345u);
   EXPECT_EQ(PassesUntilChange(1), 0) << "120 keeps step 0";

@@ -17,10 +17,10 @@ namespace {
 class MinimapTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_display = DisplayState{};
+    ResetDisplay();
     SetUpWindowBitmap(640, 480, true);
-    g_view = MapView{};
-    g_minimap = Minimap{};
+    ResetView();
+    ResetMinimap();
     ResetBattle();
     InitSpans();
     image_.assign(640 * 480, 0);
@@ -28,8 +28,8 @@ class MinimapTest : public ::testing::Test {
   }
   void TearDown() override {
     ShutdownSpans();
-    g_display = DisplayState{};
-    g_minimap = Minimap{};
+    ResetDisplay();
+    g_minimap.picture = nullptr;  // the test's own picture
     ResetBattle();
   }
   uint8_t Pixel(int x, int y) const { return g_display.frame.pixels[g_display.frame.rowOffset[y] + x]; }
@@ -67,7 +67,6 @@ TEST_F(MinimapTest, ComposeShowsTheMinimapWindowInBattle) {
   EXPECT_EQ(Pixel(632, 120), 42);
   EXPECT_NE(Pixel(633, 120), 42);
   EXPECT_NE(Pixel(508, 121), 42);
-  g_minimap.picture = nullptr;
 }
 
 TEST_F(MinimapTest, LinesSkipPixelsOffScreenAndFollowTheCamera) {

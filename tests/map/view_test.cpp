@@ -12,8 +12,8 @@ namespace {
 
 class CameraTest : public ::testing::Test {
  protected:
-  void SetUp() override { g_view = MapView{}; }
-  void TearDown() override { g_view = MapView{}; }
+  void SetUp() override { ResetView(); }
+  void TearDown() override { ResetView(); }
   static std::pair<int, int> Camera() { return {g_view.cameraX, g_view.cameraY}; }
 };
 

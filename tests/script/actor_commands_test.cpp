@@ -6,6 +6,7 @@
 #include "actors/battle.h"
 #include "actors/geometry.h"
 #include "common/variables.h"
+#include "map/view.h"
 #include "world_fixture.h"
 
 namespace {

@@ -66,7 +66,7 @@ void ScriptTest::SetUp() {
   backend->answers = &answers;
   backend->onBox = &onBox;
   platform::UseBackend(std::move(backend));
-  g_settings = SettingsState{};
+  ResetSettings();
   g_loop.gameState = kStatePlay;
   ResetScriptRuntime();
   InitScriptRuntime();

@@ -119,27 +119,15 @@ void WorldTest::SetUp() {
     if (onFrame) onFrame(frames);
   };
   platform::UseBackend(std::move(backend));
-  g_settings = SettingsState{};
+  ResetAllState();
   g_loop.gameState = kStatePlay;
-  g_display = DisplayState{};
   AllocChecked(g_backgroundImage, kBackgroundImageSize);
   InitSpans();
-  g_view = MapView{};
-  g_palette = PaletteState{};
-  g_battle = BattleState{};
-  ResetBattle();
-  ResetInput();
-  ResetDialogue();
-  ResetTextRequests();
-  ResetActors();
   PlayerActor().hp = PlayerActor().hpMax = 140;
   PrepareDirectionLines();
   BuildSineTable();
-  g_randomState = 0;
-  ResetScriptRuntime();
   InitScriptRuntime();
   RegisterScriptCommands();
-  ClearScriptVariables();
   MapBytes picture;
   picture.width = 1000;
   picture.height = 800;
@@ -151,10 +139,7 @@ void WorldTest::SetUp() {
 }
 
 void WorldTest::TearDown() {
-  ReleaseLoadedMap();
-  g_map = MapState{};
-  ResetDialogue();
-  ResetInput();
+  ResetAllState();
   ReleaseKeys();
   platform::DropBackend();
   ThrowOnFatal(false);

@@ -31,22 +31,11 @@ class PlayFrameTest : public ::testing::Test {
     InstallShellHooks();
     platform::UseBackend(platform::MakeHeadlessBackend({}));
     platform::SetFrameHarness(0, {});
-    g_display = DisplayState{};
+    ResetAllState();
     SetUpWindowBitmap(640, 480, true);
     AllocChecked(g_backgroundImage, kBackgroundImageSize);
     InitSpans();
-    ResetInput();
-    ResetActors();
-    ResetAnimation();
-    ResetDontLines();
-    ResetTextRequests();
-    ClearScriptVariables();
-    g_script.stopFlag = false;
-    g_map = MapState{};
-    g_view = MapView{};
     SetBackgroundGeometry(1280, 960);
-    g_battle = BattleState{};
-    g_palette = PaletteState{};
     g_loop.gameState = kStatePlay;
     PrepareDirectionLines();
     BuildSineTable();
@@ -60,8 +49,7 @@ class PlayFrameTest : public ::testing::Test {
     g_view.followedActor = 0;
   }
   void TearDown() override {
-    ShutdownSpans();
-    FreeChecked(g_backgroundImage);
+    ResetAllState();
     platform::DropBackend();
   }
 };

@@ -13,7 +13,6 @@
 
 #include "common/fatal.h"
 #include "common/paths.h"
-#include "map/view.h"
 #include "video/spans.h"
 
 struct Le {
@@ -78,7 +77,6 @@ std::string FatalMessage(Body body) {
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_view = MapView{};
     image_.resize(640 * 480);
     for (size_t i = 0; i < image_.size(); ++i) image_[i] = static_cast<uint8_t>((i * 7 + i / 640) % 127);
     InitSpans();

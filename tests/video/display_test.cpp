@@ -10,7 +10,7 @@
 class DisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_display = DisplayState{};
+    ResetDisplay();
     SetUpWindowBitmap(640, 480, true);
     InitSpans();
     image_.assign(640 * 480, 0);

@@ -59,7 +59,7 @@ struct FadeRow {
 class PaletteTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_palette = PaletteState{};
+    ResetPalette();
     g_display.mode = kDisplayWindowed;
     InitSpans();  // the windowed fades compose each step
     for (int i = 0; i < 768; ++i) source_[i] = static_cast<uint8_t>(i * 7);
@@ -68,7 +68,7 @@ class PaletteTest : public ::testing::Test {
   }
   void TearDown() override {
     platform::DropBackend();
-    g_display = DisplayState{};
+    ResetDisplay();
   }
   // The display is up in `mode`, showing the source palette.
   void ShowSourceIn(int mode) {
