@@ -23,9 +23,6 @@ struct HeroForm {
 
 struct ActorState {
   Actor actors[kActorSlots] = {};
-  // The descriptor of the animation the actor being processed shows; each
-  // use sets it for its own actor first.
-  const AnimationDescriptor* descriptor = nullptr;
   uint8_t occupancy[kOccupancySide * kOccupancySide] = {};
   // Direction lines for directions 0, 5, 6 and 7; 4, 1, 2 and 3 use the
   // line of their opposite with the step negated.

@@ -84,7 +84,7 @@ void setIdle(Actor& a) {
   a.animStarted = 0;
 }
 
-int lookUpAnimation(Actor& a, int direction) {
+AnimationLookup lookUpAnimation(Actor& a, int direction) {
   if (a.anim < 0) {
     a.anim = a.actions[a.idleAction % kActionSlots].anim;
     a.frame = 0;
@@ -92,10 +92,10 @@ int lookUpAnimation(Actor& a, int direction) {
   const int dir = wrapDirection(direction) & 7;
   const SetAndRow s = SetFor(a);
   const AnimationSet* set = SetByHandle(s.set);
-  g_actors.descriptor = &kNoAnimation;
-  if (set && s.row >= 0 && s.row < kAnimationsPerDirection) g_actors.descriptor = &set->directions[dir].animations[s.row];
-  if (a.frame < 0 || a.frame >= g_actors.descriptor->stepCount) return -1;
-  return g_actors.descriptor->steps[a.frame].frame;
+  AnimationLookup found{&kNoAnimation, -1};
+  if (set && s.row >= 0 && s.row < kAnimationsPerDirection) found.descriptor = &set->directions[dir].animations[s.row];
+  if (a.frame >= 0 && a.frame < found.descriptor->stepCount) found.spriteIndex = found.descriptor->steps[a.frame].frame;
+  return found;
 }
 
 void lookUpSpriteFrame(Actor& a, int direction, int index) {
@@ -115,10 +115,7 @@ CharacterFrame* ActorSpriteFrame(const Actor& a) {
   return &set->directions[dir].frames[index];
 }
 
-int DescriptorSteps() { return g_actors.descriptor ? g_actors.descriptor->stepCount : 0; }
-
-int CurrentStrike(const Actor& a) {
-  const AnimationDescriptor* d = g_actors.descriptor;
-  if (!d || a.frame < 0 || a.frame >= d->stepCount) return 0;
-  return d->steps[a.frame].strike;
+int CurrentStrike(const Actor& a, const AnimationDescriptor& d) {
+  if (a.frame < 0 || a.frame >= d.stepCount) return 0;
+  return d.steps[a.frame].strike;
 }

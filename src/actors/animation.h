@@ -13,16 +13,20 @@ void startAnimation(Actor& a, int code, int mode);
 void setIdle(Actor& a);
 void useAction(Actor& a, int slot);
 
-// Sets the current descriptor for (animSet, direction, anim) and returns
-// the sprite-frame index of `frame`. A negative anim becomes the idle
-// action's at frame 0. The armed hero draws some animations from his
-// weapon set.
-int lookUpAnimation(Actor& a, int direction);
+// The descriptor of the animation an actor shows in a direction, and the
+// sprite-frame index of its current step.
+struct AnimationLookup {
+  const AnimationDescriptor* descriptor;  // never null: one without steps when there is none
+  int spriteIndex;                        // -1 past the steps
+};
+
+// Finds the descriptor for (animSet, direction, anim) and the sprite-frame
+// index of `frame`. A negative anim becomes the idle action's at frame 0.
+// The armed hero draws some animations from his weapon set.
+AnimationLookup lookUpAnimation(Actor& a, int direction);
 // Stores the sprite frame (direction, index) of the actor's set in `spriteFrame`.
 void lookUpSpriteFrame(Actor& a, int direction, int index);
 // The frame `spriteFrame` names, or null.
 CharacterFrame* ActorSpriteFrame(const Actor& a);
-// The step count of the current descriptor.
-int DescriptorSteps();
-// The strike value of the actor's current step (0 past the steps).
-int CurrentStrike(const Actor& a);
+// The strike value of the actor's current step of `d` (0 past the steps).
+int CurrentStrike(const Actor& a, const AnimationDescriptor& d);

@@ -82,12 +82,12 @@ void EndRoute(Actor& a) {
 
 }  // namespace
 
-void applyEndRule(Actor& a) {
+void applyEndRule(Actor& a, int stepCount) {
   switch (a.mode) {
     case kModeIdle: EndIdle(a); break;
     case kModeLoop: EndLoop(a); break;
     case kModeOnce: EndOnce(a); break;
-    case kModeHold: a.frame = static_cast<int16_t>(DescriptorSteps() - 1); break;
+    case kModeHold: a.frame = static_cast<int16_t>(stepCount - 1); break;
     case kModeFirstFrame: a.frame = 0; break;
     case kModeScriptWalk:
       Restart(a);

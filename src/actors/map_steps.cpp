@@ -133,7 +133,7 @@ const CharacterFrame* LoadedFrameOf(Actor& a) {
   const int16_t frame = a.frame;
   const uint32_t shown = a.spriteFrame;
   a.frame = 0;
-  lookUpSpriteFrame(a, a.dir, lookUpAnimation(a, a.dir));
+  lookUpSpriteFrame(a, a.dir, lookUpAnimation(a, a.dir).spriteIndex);
   f = ActorSpriteFrame(a);
   a.frame = frame;
   a.spriteFrame = shown;
@@ -148,7 +148,7 @@ bool SideStepping(const Actor& a) {
 void DrawFigure(Actor& a) {
   if (OutsideDrawMargins(a.x, a.y, kDrawBelow)) return;
   const int dir = SideStepping(a) ? a.faceDir : a.dir;
-  lookUpSpriteFrame(a, dir, lookUpAnimation(a, dir));
+  lookUpSpriteFrame(a, dir, lookUpAnimation(a, dir).spriteIndex);
   CharacterFrame* frame = ActorSpriteFrame(a);
   if (!frame) return;
   EnsureFramePixels(*frame);

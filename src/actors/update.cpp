@@ -22,8 +22,8 @@ bool InCombatMove(const Actor& a) { return a.hurt || a.guarding || a.attacking; 
 
 // Animations of four frames or fewer show each frame for 8 ticks, except
 // in the middle of combat.
-int TimedDuration(const Actor& a) {
-  if (DescriptorSteps() <= 4 && !InCombatMove(a)) return 8;
+int TimedDuration(const Actor& a, int steps) {
+  if (steps <= 4 && !InCombatMove(a)) return 8;
   return frameDuration(a);
 }
 
@@ -45,7 +45,7 @@ void TurnStepOfFrame(Actor& a) {
   else Turn(a, step);
 }
 
-void AdvanceFrame(Actor& a, int slot) {
+void AdvanceFrame(Actor& a, int slot, int steps) {
   if (a.firstFramePending == 1) return;
   if (a.mode == kModeHold) {
     a.frame = static_cast<int16_t>(a.frameCount - 1);
@@ -53,12 +53,12 @@ void AdvanceFrame(Actor& a, int slot) {
   }
   if (a.mode == kModeFirstFrame) {
     a.frame = 0;
-    if (DescriptorSteps() <= 4 && !InCombatMove(a)) a.frameTimer = 8;
+    if (steps <= 4 && !InCombatMove(a)) a.frameTimer = 8;
     return;
   }
   if (--a.frameTimer > 0) return;
   ++a.frame;
-  a.frameTimer = static_cast<int16_t>(TimedDuration(a));
+  a.frameTimer = static_cast<int16_t>(TimedDuration(a, steps));
   TurnStepOfFrame(a);
   if (IsPasserSlot(slot)) a.frameTimer = static_cast<int16_t>(a.frameTimer + Random(3) - 2);
 }
@@ -68,35 +68,38 @@ bool InsideScreenMiddle(const Actor& a) {
          a.y < g_view.cameraY + 380;
 }
 
-void Die(Actor& a) {
+void Die(Actor& a, int steps) {
   a.deathBlink = kDeathBlinkFrames;
   a.hp = kAbsent;
-  a.frame = static_cast<int16_t>(DescriptorSteps() - 1);
+  a.frame = static_cast<int16_t>(steps - 1);
   a.frameTimer = 150;
   a.moveKind = 0;
   a.animStarted = 1;
 }
 
-void EndAnimations(Actor& a, int slot) {
-  while (a.frame >= DescriptorSteps() && a.frame != 0) {
+// Runs the end rules while the frame lies past the animation's steps;
+// returns the step count of the animation the actor then shows.
+int EndAnimations(Actor& a, int slot, int steps) {
+  while (a.frame >= steps && a.frame != 0) {
     a.animStarted = 0;
     if (IsLaterPasser(slot, a) && InsideScreenMiddle(a) && Random(2) == 0) Turn(a, slot % 2 ? 1 : -1);
     if (a.hp <= 0 && a.hp != kAbsent && a.deathBlink < 0) {
-      Die(a);
+      Die(a, steps);
       continue;
     }
     if (a.hp == kAbsent) {
-      a.frame = static_cast<int16_t>(DescriptorSteps() - 1);
+      a.frame = static_cast<int16_t>(steps - 1);
       a.frameTimer = 15;
       a.moveKind = 0;
       a.animStarted = 0;
     }
     if (slot == kHeroSlot) g_combat.energySpin = 0;
-    applyEndRule(a);
-    lookUpAnimation(a, a.dir);
+    applyEndRule(a, steps);
+    steps = lookUpAnimation(a, a.dir).descriptor->stepCount;
     // A mode without an end rule would leave the frame past the end for ever.
-    if (a.frame >= DescriptorSteps() && a.frame != 0) a.frame = static_cast<int16_t>(std::max(0, DescriptorSteps() - 1));
+    if (a.frame >= steps && a.frame != 0) a.frame = static_cast<int16_t>(std::max(0, steps - 1));
   }
+  return steps;
 }
 
 int StepLength(const Actor& a, int slot) {
@@ -167,17 +170,17 @@ bool LeftTheScreen(const Actor& a) {
   return a.x > g_view.cameraX + 640 || a.x < g_view.cameraX || a.y > g_view.cameraY + 480 || a.y < g_view.cameraY;
 }
 
-void Settle(Actor& a, int slot) {
+void Settle(Actor& a, int slot, int steps) {
   if (IsLaterPasser(slot, a)) {
     a.height = 0;
     if (LeftTheScreen(a)) a.hp = kAbsent;
   }
-  a.frameCount = static_cast<uint8_t>(DescriptorSteps());
+  a.frameCount = static_cast<uint8_t>(steps);
   if (a.moveKind > 2) a.moveKind = static_cast<int8_t>(std::max(0, a.moveKind - 3));
 }
 
 // Movement, blocking and height; false when the frame ends early.
-bool MoveAndCollide(Actor& a, int slot) {
+bool MoveAndCollide(Actor& a, int slot, int steps) {
   a.speedSq = static_cast<int8_t>(StepLength(a, slot));
   Step step;
   if (!Move(a, slot, step)) return false;
@@ -197,24 +200,24 @@ bool MoveAndCollide(Actor& a, int slot) {
     }
   }
   UpdateHeight(a);
-  Settle(a, slot);
+  Settle(a, slot, steps);
   return true;
 }
 
 void UpdateActor(Actor& a, int slot) {
-  lookUpAnimation(a, a.dir);
-  AdvanceFrame(a, slot);
-  EndAnimations(a, slot);
+  int steps = lookUpAnimation(a, a.dir).descriptor->stepCount;
+  AdvanceFrame(a, slot, steps);
+  steps = EndAnimations(a, slot, steps);
   if (a.frame == 0 && a.firstFramePending == 1) {
     a.firstFramePending = 0;
-    a.frameTimer = static_cast<int16_t>(TimedDuration(a));
+    a.frameTimer = static_cast<int16_t>(TimedDuration(a, steps));
   }
   a.olderX = a.prevX;
   a.olderY = a.prevY;
   a.prevX = a.x;
   a.prevY = a.y;
-  MoveAndCollide(a, slot);
-  lookUpSpriteFrame(a, a.dir, lookUpAnimation(a, a.dir));
+  MoveAndCollide(a, slot, steps);
+  lookUpSpriteFrame(a, a.dir, lookUpAnimation(a, a.dir).spriteIndex);
 }
 
 }  // namespace

@@ -295,13 +295,13 @@ TEST_F(UpdateTest, TheArmedHeroDrawsSomeAnimationsFromHisWeaponSet) {
     hero.anim = static_cast<int16_t>(c.anim);
     hero.special = static_cast<int8_t>(c.special);
     hero.frame = 0;
-    EXPECT_EQ(lookUpAnimation(hero, 3), c.wantFrame) << c.weaponKind << " " << c.anim;
+    EXPECT_EQ(lookUpAnimation(hero, 3).spriteIndex, c.wantFrame) << c.weaponKind << " " << c.anim;
   }
   lookUpSpriteFrame(hero, 3, 5);
   EXPECT_EQ(ActorSpriteFrame(hero), &g_animation.weapon.directions[3].frames[5]);
   Actor& other = Place(1, 500, 500);
   other.anim = 0;
-  EXPECT_EQ(lookUpAnimation(other, 3), 0) << "only the hero is armed";
+  EXPECT_EQ(lookUpAnimation(other, 3).spriteIndex, 0) << "only the hero is armed";
 }
 
 TEST_F(UpdateTest, TheOccupancyGridHoldsMapActorsOnTheTwoThousandPixelSquare) {
