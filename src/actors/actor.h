@@ -77,8 +77,10 @@ struct Actor {
   int16_t prevY;
   int16_t goalX;
   int16_t goalY;
-  int16_t reserved26;  // 3
-  int16_t reserved28;  // 2
+  // Fields the map load sets to fixed values and nothing reads; they stay
+  // in the record, which saved games hold byte for byte.
+  int16_t enterValue26;  // 3
+  int16_t enterValue28;  // 2
   int16_t reserved30;
   int16_t battleOut;
   uint8_t reserved34[8];
@@ -107,7 +109,7 @@ struct Actor {
   int16_t energyMax;
   int32_t exp;
   int16_t statA;
-  int16_t reserved114;
+  int16_t heroStatUnshown;  // 100 at a new game; no panel shows it
   int16_t statB;
   int16_t statC;
   int16_t statD;
@@ -131,19 +133,19 @@ struct Actor {
   int32_t hitX;
   int32_t hitY;
   uint8_t reserved376[3];
-  int8_t reserved379;  // -1
+  int8_t enterValue379;  // -1
   uint8_t moveAction;
   uint8_t idleAction;
   uint8_t reserved382[2];
   int8_t mode;
-  uint8_t reserved385[2];
+  uint8_t enterCleared385[2];
   int8_t deathBlink;
   uint8_t reserved388[2];
   int8_t speedSq;
   uint8_t reserved391;
   int32_t distSq;
   int32_t lineErr;
-  uint8_t reserved400[3];
+  uint8_t enterCleared400[3];
   uint8_t struck;
   uint8_t guardBlocked;
   uint8_t hurt;
@@ -168,7 +170,7 @@ static_assert(sizeof(Actor) == 424);
 static_assert(offsetof(Actor, charId) == 2 && offsetof(Actor, slot) == 4 && offsetof(Actor, weaponClass) == 6);
 static_assert(offsetof(Actor, invisible) == 7 && offsetof(Actor, x) == 8 && offsetof(Actor, y) == 10);
 static_assert(offsetof(Actor, olderX) == 14 && offsetof(Actor, prevX) == 18 && offsetof(Actor, goalX) == 22);
-static_assert(offsetof(Actor, reserved26) == 26 && offsetof(Actor, battleOut) == 32 && offsetof(Actor, anim) == 42);
+static_assert(offsetof(Actor, enterValue26) == 26 && offsetof(Actor, battleOut) == 32 && offsetof(Actor, anim) == 42);
 static_assert(offsetof(Actor, frameCount) == 44 && offsetof(Actor, frame) == 56 && offsetof(Actor, frameTimer) == 58);
 static_assert(offsetof(Actor, dir) == 60 && offsetof(Actor, turnTo) == 61 && offsetof(Actor, turnFrom) == 62);
 static_assert(offsetof(Actor, shotPending) == 63 && offsetof(Actor, hitShapeCount) == 64);
@@ -182,7 +184,7 @@ static_assert(offsetof(Actor, height) == 128 && offsetof(Actor, ring) == 131);
 static_assert(offsetof(Actor, firstFramePending) == 136 && offsetof(Actor, moveKind) == 137);
 static_assert(offsetof(Actor, blocked) == 138 && offsetof(Actor, specialCount) == 139 && offsetof(Actor, special) == 140);
 static_assert(offsetof(Actor, actions) == 142 && offsetof(Actor, specials) == 322 && offsetof(Actor, hitX) == 368);
-static_assert(offsetof(Actor, hitY) == 372 && offsetof(Actor, reserved379) == 379 && offsetof(Actor, moveAction) == 380);
+static_assert(offsetof(Actor, hitY) == 372 && offsetof(Actor, enterValue379) == 379 && offsetof(Actor, moveAction) == 380);
 static_assert(offsetof(Actor, idleAction) == 381 && offsetof(Actor, mode) == 384 && offsetof(Actor, deathBlink) == 387);
 static_assert(offsetof(Actor, speedSq) == 390 && offsetof(Actor, distSq) == 392 && offsetof(Actor, lineErr) == 396);
 static_assert(offsetof(Actor, struck) == 403 && offsetof(Actor, guardBlocked) == 404 && offsetof(Actor, hurt) == 405);

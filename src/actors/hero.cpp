@@ -36,7 +36,7 @@ void ResetHeroForNewGame() {
   hero.energyMax = 100;
   hero.exp = 100;
   hero.statA = 120;
-  hero.reserved114 = 100;
+  hero.heroStatUnshown = 100;
   hero.statB = 100;
   hero.statC = 50;
   hero.statD = 100;

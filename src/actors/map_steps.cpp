@@ -46,8 +46,8 @@ bool IsProp(int c) { return c >= 500 && c <= 549; }
 // The play fields every map actor and passer slot starts a map with.
 void ResetPlayFields(Actor& a, int slot) {
   a.slot = static_cast<int8_t>(slot);
-  a.reserved26 = 3;
-  a.reserved28 = 2;
+  a.enterValue26 = 3;
+  a.enterValue28 = 2;
   a.frame = 0;
   a.frameTimer = 2;
   a.turnTo = -1;
@@ -59,14 +59,14 @@ void ResetPlayFields(Actor& a, int slot) {
   a.moveKind = 0;
   a.blocked = 0;
   a.special = -1;
-  a.reserved379 = -1;
+  a.enterValue379 = -1;
   a.moveAction = kActWalk;
   a.idleAction = kActStanding;
   a.mode = kModeIdle;
-  a.reserved385[0] = a.reserved385[1] = 0;
+  a.enterCleared385[0] = a.enterCleared385[1] = 0;
   a.deathBlink = -1;
   a.speedSq = 34;
-  std::fill(std::begin(a.reserved400), std::end(a.reserved400), 0);
+  std::fill(std::begin(a.enterCleared400), std::end(a.enterCleared400), 0);
   a.hurt = 0;
   a.route = -1;
   a.dropIndex = -1;

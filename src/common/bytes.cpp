@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "common/fatal.h"
+#include "common/format.h"
 
 void ByteReader::Fail(const char* format, ...) const {
-  char what[200];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(what, sizeof what, format, args);
+  const std::string what = FormatArgs(format, args);
   va_end(args);
-  FatalError("%s: %s", name_.c_str(), what);
+  FatalError("%s: %.200s", name_.c_str(), what.c_str());
 }
 
 void ByteReader::Need(size_t n) const {
@@ -26,20 +26,13 @@ uint8_t ByteReader::U8() {
 }
 
 uint16_t ByteReader::U16() {
-  Need(2);
-  uint16_t v = static_cast<uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
-  pos_ += 2;
-  return v;
+  return LoadU16(Bytes(2));
 }
 
 int16_t ByteReader::I16() { return static_cast<int16_t>(U16()); }
 
 uint32_t ByteReader::U32() {
-  Need(4);
-  uint32_t v = static_cast<uint32_t>(data_[pos_]) | (static_cast<uint32_t>(data_[pos_ + 1]) << 8) |
-               (static_cast<uint32_t>(data_[pos_ + 2]) << 16) | (static_cast<uint32_t>(data_[pos_ + 3]) << 24);
-  pos_ += 4;
-  return v;
+  return LoadU32(Bytes(4));
 }
 
 int32_t ByteReader::I32() { return static_cast<int32_t>(U32()); }
@@ -63,12 +56,13 @@ void ByteReader::Seek(size_t pos) {
 }
 
 void ByteWriter::U16(uint16_t v) {
-  bytes_.push_back(static_cast<uint8_t>(v));
-  bytes_.push_back(static_cast<uint8_t>(v >> 8));
+  bytes_.resize(bytes_.size() + 2);
+  StoreU16(bytes_.data() + bytes_.size() - 2, v);
 }
 
 void ByteWriter::U32(uint32_t v) {
-  for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  bytes_.resize(bytes_.size() + 4);
+  StoreU32(bytes_.data() + bytes_.size() - 4, v);
 }
 
 void ByteWriter::Bytes(const void* data, size_t n) {
@@ -76,9 +70,7 @@ void ByteWriter::Bytes(const void* data, size_t n) {
   bytes_.insert(bytes_.end(), p, p + n);
 }
 
-void ByteWriter::PatchU32(size_t at, uint32_t v) {
-  for (int i = 0; i < 4; ++i) bytes_[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
+void ByteWriter::PatchU32(size_t at, uint32_t v) { StoreU32(bytes_.data() + at, v); }
 
 bool ByteWriter::Save(const std::string& file) const {
   FILE* f = std::fopen(file.c_str(), "wb");

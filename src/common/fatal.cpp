@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/format.h"
 #include "common/korean.h"
 #include "platform/platform.h"
 
@@ -12,8 +13,12 @@ namespace {
 void (*g_shutdown)() = nullptr;
 bool g_throw = false;
 
-// The box texts are cut to 259 characters, as the message buffer holds 260.
-void Format(char (&out)[260], const char* format, va_list args) { std::vsnprintf(out, sizeof out, format, args); }
+// A box text is cut to 259 characters, as the message buffer holds 260.
+std::string BoxText(const char* format, va_list args) {
+  std::string text = FormatArgs(format, args);
+  if (text.size() > 259) text.resize(259);
+  return text;
+}
 
 }  // namespace
 
@@ -22,10 +27,9 @@ void SetFatalShutdown(void (*shutdown)()) { g_shutdown = shutdown; }
 void ThrowOnFatal(bool on) { g_throw = on; }
 
 void FatalError(const char* format, ...) {
-  char text[260];
   va_list args;
   va_start(args, format);
-  Format(text, format, args);
+  const std::string text = BoxText(format, args);
   va_end(args);
   if (g_throw) throw FatalException{text};
   platform::MessageBox("Error", Cp949ToUtf8(text).c_str(), platform::Buttons::YesNo, platform::Icon::Error);
@@ -38,10 +42,9 @@ void FatalError(const char* format, ...) {
 }
 
 void InfoBox(const char* format, ...) {
-  char text[260];
   va_list args;
   va_start(args, format);
-  Format(text, format, args);
+  const std::string text = BoxText(format, args);
   va_end(args);
   platform::MessageBox("Information", Cp949ToUtf8(text).c_str(), platform::Buttons::Ok,
                        platform::Icon::Information);

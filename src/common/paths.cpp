@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/fatal.h"
+#include "common/format.h"
 #include "common/settings.h"
 
 namespace {
@@ -56,12 +57,11 @@ void DataPath(PathBuffer& out, const char* directory, const char* fileName) {
 }
 
 void DataPathF(PathBuffer& out, const char* directory, const char* format, ...) {
-  char name[kPathSize * 2];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(name, sizeof name, format, args);
+  const std::string name = FormatArgs(format, args);
   va_end(args);
-  DataPathInto(out, directory, name);
+  DataPathInto(out, directory, name.c_str());
 }
 
 void LocalPath(PathBuffer& out, const char* directory, const char* fileName) {
@@ -69,12 +69,10 @@ void LocalPath(PathBuffer& out, const char* directory, const char* fileName) {
 }
 
 void LocalPathF(PathBuffer& out, const char* directory, const char* format, ...) {
-  char name[kPathSize * 2];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(name, sizeof name, format, args);
+  Join(out, directory, FormatArgs(format, args).c_str(), "");
   va_end(args);
-  Join(out, directory, name, "");
 }
 
 void SetDataRoot(const std::string& root) { g_root = root.empty() ? "." : root; }

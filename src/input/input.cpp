@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/bytes.h"
 #include "common/files.h"
 #include "platform/vk.h"
 
@@ -39,17 +40,14 @@ bool ReadRecord(void* data, size_t n) {
 
 void WriteWords() {
   uint8_t bytes[kKeyWords * 2];
-  for (int i = 0; i < kKeyWords; ++i) {
-    bytes[i * 2] = static_cast<uint8_t>(g_input.words[i]);
-    bytes[i * 2 + 1] = static_cast<uint8_t>(static_cast<uint16_t>(g_input.words[i]) >> 8);
-  }
+  for (int i = 0; i < kKeyWords; ++i) StoreU16(bytes + i * 2, static_cast<uint16_t>(g_input.words[i]));
   WriteRecord(bytes, sizeof bytes);
 }
 
 void ReadWords() {
   uint8_t bytes[kKeyWords * 2];
   if (!ReadRecord(bytes, sizeof bytes)) return;  // past the end: input stays frozen
-  for (int i = 0; i < kKeyWords; ++i) g_input.words[i] = static_cast<int16_t>(bytes[i * 2] | (bytes[i * 2 + 1] << 8));
+  for (int i = 0; i < kKeyWords; ++i) g_input.words[i] = LoadI16(bytes + i * 2);
 }
 
 }  // namespace

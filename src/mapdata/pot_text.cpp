@@ -11,6 +11,7 @@
 #include <sstream>
 #include <strings.h>
 
+#include "common/format.h"
 #include "common/korean.h"
 #include "mapdata/pot.h"
 
@@ -23,16 +24,6 @@ constexpr const char* kEventHeader =
     "   type     x1      y1      x2      y2      x3      y3      x4      y4   EnterX  EnterY     d3      d4      d5\n";
 constexpr const char* kObjectHeader = "  state    kind   shape      x       y\n";
 constexpr const char* kFlagsHeader = "  cycle  passers  template\n";
-
-void Append(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Append(std::string& out, const char* format, ...) {
-  char line[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  out += line;
-}
 
 // One field of a record: its name and the values it may take.
 struct Field {
@@ -81,12 +72,10 @@ struct Reader {
   std::string error;
 
   bool Fail(size_t line, const char* format, ...) __attribute__((format(printf, 3, 4))) {
-    char what[256];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(what, sizeof what, format, args);
+    error = file + ":" + std::to_string(line) + ": " + FormatArgs(format, args);
     va_end(args);
-    error = file + ":" + std::to_string(line) + ": " + what;
     return false;
   }
   // The next line that is neither blank nor a comment; false at the end.
@@ -242,28 +231,28 @@ std::string EncodeTextPot(const PotData& pot) {
   std::string out;
   for (const char* line : {kRule, ";\n", K(";      달무리  Script 파일 \n"), ";\n", ";      Ver. 1998. 7. 3. \n", ";\n", kRule, "\n"})
     out += line;
-  Append(out, "%s\n", pot.mapFileName.c_str());
-  Append(out, "\n#[CHAR]\n%3d\n", static_cast<int>(pot.placements.size()));
+  out += Format("%s\n", pot.mapFileName.c_str());
+  out += Format("\n#[CHAR]\n%3d\n", static_cast<int>(pot.placements.size()));
   out += kCharHeader;
   for (const CharacterPlacement& p : pot.placements)
-    Append(out, "    %3d        %3d       %3d       %3d    %4d    %4d    %4d    %4d    %4d    %4d    %4d\n", p.invisible,
+    out += Format("    %3d        %3d       %3d       %3d    %4d    %4d    %4d    %4d    %4d    %4d    %4d\n", p.invisible,
            p.charId, p.dir, p.anim, p.x, p.y, 0, 0, 0, 0, 0);
-  Append(out, "\n\n#[EVENT]\n%3d\n", static_cast<int>(pot.events.size()));
+  out += Format("\n\n#[EVENT]\n%3d\n", static_cast<int>(pot.events.size()));
   out += kEventHeader;
   for (const EventBox& e : pot.events)
-    Append(out, "    %3d   %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d\n",
+    out += Format("    %3d   %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d    %4d\n",
            e.type, e.cornerX[0], e.cornerY[0], e.cornerX[1], e.cornerY[1], e.cornerX[2], e.cornerY[2], e.cornerX[3],
            e.cornerY[3], e.enterX, e.enterY, 0, 0, 0);
   if (!pot.objects.empty()) {
-    Append(out, "\n\n#[OBJECT]\n%3d\n", static_cast<int>(pot.objects.size()));
+    out += Format("\n\n#[OBJECT]\n%3d\n", static_cast<int>(pot.objects.size()));
     out += kObjectHeader;
     for (const MapObjectPlacement& o : pot.objects)
-      Append(out, "    %3d     %3d     %3d    %4d    %4d\n", o.state, o.kind, o.shape, o.x, o.y);
+      out += Format("    %3d     %3d     %3d    %4d    %4d\n", o.state, o.kind, o.shape, o.x, o.y);
   }
   if (pot.hasFlags) {
-    Append(out, "\n\n#[FLAGS]\n%3d\n", 1);
+    out += Format("\n\n#[FLAGS]\n%3d\n", 1);
     out += kFlagsHeader;
-    Append(out, "    %3d      %3d       %3d\n", pot.colourCycling, pot.passers, pot.passerTemplate);
+    out += Format("    %3d      %3d       %3d\n", pot.colourCycling, pot.passers, pot.passerTemplate);
   }
   return out;
 }

@@ -30,8 +30,6 @@ constexpr int kTalkReach = 50;     // from the hero to the middle of the talk bo
 constexpr int kTalkHalfSide = 40;  // the talk box is 80 x 80, edges included
 constexpr int kProbeReach = 20;    // the point that steps into event boxes
 constexpr int kLastTurningCharacter = 399;
-constexpr int kFadeDelayMs = 63;
-constexpr int kWhite = 63;
 
 bool Quitting() { return g_loop.gameState == kStateQuit; }
 
@@ -42,7 +40,7 @@ void ShowNewMap() {
   g_palette.fadeMode = kFadeModePreparing;
   RunWaitFrame();
   g_palette.fadeMode = kFadeModeNormal;
-  FadeFromColour(kWhite, kWhite, kWhite, kFadeDelayMs, g_palette.working);
+  FadeFromColour(kFadeWhite, kFadeWhite, kFadeWhite, kFadeDelayMs, g_palette.working);
   // Running the arrival block clears the StopFlag; when it cannot run the
   // load has been seen to all the same.
   if (!g_map.loadingMarker && g_script.entryCount > kArrivalSlot) RunScript(kArrivalSlot);

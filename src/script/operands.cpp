@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/bytes.h"
 #include "common/fatal.h"
+#include "common/format.h"
 #include "common/korean.h"
 #include "common/variables.h"
 #include "script/runtime.h"
@@ -31,20 +33,18 @@ void NameTheHero(char* text, int32_t length) {
 }  // namespace
 
 void ScriptFault(const char* format, ...) {
-  char what[200];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(what, sizeof what, format, args);
+  const std::string what = FormatArgs(format, args);
   va_end(args);
-  InfoBox("Script slot %d, offset %d: %s", g_script.currentSlot, g_script.instructionStart, what);
+  InfoBox("Script slot %d, offset %d: %.200s", g_script.currentSlot, g_script.instructionStart, what.c_str());
   throw ScriptFaultStop{};
 }
 
 uint8_t ReadScriptByte() { return *Take(1); }
 
 int32_t ReadScriptInt32() {
-  const uint8_t* p = Take(4);
-  return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24));
+  return LoadI32(Take(4));
 }
 
 int32_t& ScriptVariableRef(int32_t n) {

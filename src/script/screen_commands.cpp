@@ -16,11 +16,8 @@
 
 namespace {
 
-constexpr int kFadeDelayMs = 63;
-constexpr int kQuickFadeMs = 40;
 constexpr int kPanStep = 2;
 constexpr int kEndingHoldMs = 4000;
-constexpr int kWhite = 63;
 
 bool IsMapActor(int32_t n) { return n >= 0 && n < g_map.mapActorCount; }
 
@@ -95,9 +92,9 @@ void Ending() {
   ResetBackgroundGeometry();
   SetBackground(g_backgroundImage, 0);
   ComposeFrame();
-  FadeStep(kWhite, kWhite, kWhite, 4 * kFadeCurve[63], g_palette.working);
+  FadeStep(kFadeWhite, kFadeWhite, kFadeWhite, 4 * kFadeCurve[63], g_palette.working);
   PresentFrame();
-  if (g_settings.values.windowMode == 0) FadeFromColour(kWhite, kWhite, kWhite, kQuickFadeMs, g_palette.working);
+  if (g_settings.values.windowMode == 0) FadeFromColour(kFadeWhite, kFadeWhite, kFadeWhite, kQuickFadeMs, g_palette.working);
   BusyWait(kEndingHoldMs);
   g_loop.gameState = kStateGameOver;
 }

@@ -81,20 +81,13 @@ void RandomRange() {
   SetScriptVariable(kVarResult, static_cast<int32_t>(low + draw));
 }
 
-namespace {
-
-constexpr int kFadeDelayMs = 63;
-constexpr int kWhite = 63;
-
-}  // namespace
-
 void ChangeMap() {
   const int32_t map = ReadValueOperand(), entry = ReadValueOperand();
   // While keys are recorded or played back the map stays as it is.
   if (g_input.recordingMode != kKeyModeLive) return;
   g_palette.fadeMode = kFadeModePreparing;
   RunWaitFrame();
-  FadeToColour(kWhite, kWhite, kWhite, kFadeDelayMs, g_palette.working);
+  FadeToColour(kFadeWhite, kFadeWhite, kFadeWhite, kFadeDelayMs, g_palette.working);
   LoadMap(map, entry);
   g_script.stopFlag = true;
   FlushKeys();

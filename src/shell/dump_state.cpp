@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "actors/actors.h"
+#include "common/format.h"
 #include "common/variables.h"
 #include "map/map.h"
 #include "platform/platform.h"
@@ -18,23 +19,13 @@ struct StateDump {
 };
 StateDump g_dump;
 
-void Add(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
-void Add(std::string& out, const char* format, ...) {
-  char line[256];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(line, sizeof line, format, args);
-  va_end(args);
-  out += line;
-}
-
 // Every script variable that is not 0, by number.
 void AddVariables(std::string& out) {
   out += "  \"vars\": {";
   const char* separator = "";
   for (int n = 0; n < kVariableCount; ++n) {
     if (!g_variables.values[n]) continue;
-    Add(out, "%s\"%d\": %d", separator, n, g_variables.values[n]);
+    out += Format("%s\"%d\": %d", separator, n, g_variables.values[n]);
     separator = ", ";
   }
   out += "}\n";
@@ -42,7 +33,7 @@ void AddVariables(std::string& out) {
 
 void AddHero(std::string& out) {
   const Actor& h = PlayerActor();
-  Add(out, "  \"hero\": {\"x\": %d, \"y\": %d, \"dir\": %d, \"hp\": %d, \"hpMax\": %d, \"anim\": %d, \"mode\": %d},\n", h.x,
+  out += Format("  \"hero\": {\"x\": %d, \"y\": %d, \"dir\": %d, \"hp\": %d, \"hpMax\": %d, \"anim\": %d, \"mode\": %d},\n", h.x,
       h.y, h.dir, h.hp, h.hpMax, h.anim, h.mode);
 }
 
@@ -53,7 +44,7 @@ void AddActors(std::string& out) {
   for (int slot = 1; slot < ActorCount(); ++slot) {
     const Actor& a = g_actors.actors[slot];
     if (IsPasserSlot(slot) && a.hp <= kAbsent) continue;
-    Add(out, "%s\n    {\"slot\": %d, \"charId\": %d, \"x\": %d, \"y\": %d, \"hp\": %d, \"mode\": %d}", separator, slot,
+    out += Format("%s\n    {\"slot\": %d, \"charId\": %d, \"x\": %d, \"y\": %d, \"hp\": %d, \"mode\": %d}", separator, slot,
         a.charId, a.x, a.y, a.hp, a.mode);
     separator = ",";
   }
@@ -66,8 +57,8 @@ void TakeStateDump() {
   if (g_dump.taken) return;
   std::string& out = g_dump.text;
   out.clear();
-  Add(out, "{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_loop.gameState, platform::FramesShown());
-  Add(out, "  \"map\": %d,\n  \"phase\": %d,\n", g_map.mapNumber, MapPhase(g_map.mapNumber));
+  out += Format("{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_loop.gameState, platform::FramesShown());
+  out += Format("  \"map\": %d,\n  \"phase\": %d,\n", g_map.mapNumber, MapPhase(g_map.mapNumber));
   AddHero(out);
   AddActors(out);
   AddVariables(out);

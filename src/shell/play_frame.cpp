@@ -45,7 +45,7 @@ void DrawOverWorldAndCompose() {
 void ClosePlay() {
   g_palette.fadeMode = kFadeModePreparing;
   ScriptWaitFrame();
-  FadeToColour(63, 63, 63, 63, g_palette.working);
+  FadeToColour(kFadeWhite, kFadeWhite, kFadeWhite, kFadeDelayMs, g_palette.working);
   for (int page = 0; page < 2; ++page) {
     ClearFrame();
     PresentFrame();

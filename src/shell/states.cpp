@@ -26,7 +26,7 @@ int32_t LogoStep() {
     LoadPicture("logo2.dat");
     SetBackground(g_backgroundImage, 0);
     ComposeFrame();
-    FadeFromColour(63, 63, 63, 63, g_palette.working);
+    FadeFromColour(kFadeWhite, kFadeWhite, kFadeWhite, kFadeDelayMs, g_palette.working);
     BusyWait(1000);
   }
   LoadPaletteFile("G.pal");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/bytes.h"
+
 namespace {
 
 // One run at screen x on `line`, `length` pixels long.
@@ -65,14 +67,8 @@ void BurnTile(uint8_t* picture, int width, int height, int x, int y, const uint8
   });
 }
 
-namespace {
-
-int16_t I16At(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
-
-}  // namespace
-
 SpriteFrameHeader ReadFrameHeader(const uint8_t* frame) {
-  return {I16At(frame), I16At(frame + 2), I16At(frame + 4), I16At(frame + 6)};
+  return {LoadI16(frame), LoadI16(frame + 2), LoadI16(frame + 4), LoadI16(frame + 6)};
 }
 
 bool MeasureRowRuns(const uint8_t* data, size_t size, int rows, RowRunsExtent& out) {

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "common/format.h"
 #include "text/compose.h"
 #include "text/fonts.h"
 #include "text/ks_johab.h"
@@ -60,7 +61,7 @@ void DrawTextF(int x, int y, const char* format, ...) {
   char text[kFormatBufferSize];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  FormatArgsTo(text, sizeof text, format, args);
   va_end(args);
   DrawText(x, y, text);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/fatal.h"
+#include "common/format.h"
 #include "common/korean.h"
 #include "text/draw_text.h"
 #include "text/fonts.h"
@@ -42,7 +43,7 @@ void Hangul(int x, int y, uint8_t colour, uint8_t shadow, const char* format, ..
   r.shadow = shadow;
   va_list args;
   va_start(args, format);
-  std::vsnprintf(r.text, sizeof r.text, format, args);
+  FormatArgsTo(r.text, sizeof r.text, format, args);
   va_end(args);
   ++q.count;
 }
@@ -64,6 +65,6 @@ void FlushTextRequests() {
 void SetMessage(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::vsnprintf(g_textRequests.message.text, sizeof g_textRequests.message.text, format, args);
+  FormatArgsTo(g_textRequests.message.text, sizeof g_textRequests.message.text, format, args);
   va_end(args);
 }

@@ -6,6 +6,12 @@
 constexpr int kFadeModeNormal = 20;
 constexpr int kFadeModePreparing = 10;
 
+// The game's fades: to and from white (63 on the 0..63 colour scale) at 63
+// ms a step, quick ones at 40 ms a step.
+constexpr int kFadeWhite = 63;
+constexpr int kFadeDelayMs = 63;
+constexpr int kQuickFadeMs = 40;
+
 struct PaletteState {
   uint8_t working[768] = {};
   uint8_t fadeWork[768] = {};

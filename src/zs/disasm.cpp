@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "common/bytes.h"
+#include "common/format.h"
 #include "common/korean.h"
 #include "zs/compiler_state.h"
 #include "zs/opcodes.h"
@@ -17,12 +19,11 @@ struct CannotWalk {
 
 [[noreturn]] void Reject(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Reject(const char* format, ...) {
-  char text[200];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  CannotWalk stop{FormatArgs(format, args)};
   va_end(args);
-  throw CannotWalk{text};
+  throw stop;
 }
 
 // Where the instruction being listed began and how far it has been read.
@@ -43,8 +44,7 @@ const uint8_t* Take(Cursor& w, int32_t n) {
 uint8_t Byte(Cursor& w) { return *Take(w, 1); }
 
 int32_t Int32(Cursor& w) {
-  const uint8_t* p = Take(w, 4);
-  return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24));
+  return LoadI32(Take(w, 4));
 }
 
 std::string VariableName(int32_t n) {

@@ -1,5 +1,6 @@
 #include "zs/emit.h"
 
+#include "common/bytes.h"
 #include "zs/compile_errors.h"
 #include "zs/compiler_state.h"
 #include "zs/lexer.h"
@@ -12,7 +13,9 @@ void EmitByte(uint8_t b) {
 }
 
 void EmitInt32(int32_t v) {
-  for (int i = 0; i < 4; ++i) EmitByte(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+  uint8_t bytes[4];
+  StoreU32(bytes, static_cast<uint32_t>(v));
+  for (uint8_t b : bytes) EmitByte(b);
 }
 
 void EmitOperand(Operand o) {
@@ -20,14 +23,9 @@ void EmitOperand(Operand o) {
   EmitInt32(o.value);
 }
 
-void PatchInt32(int32_t at, int32_t v) {
-  for (int i = 0; i < 4; ++i) g_compiler.code[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
+void PatchInt32(int32_t at, int32_t v) { StoreU32(g_compiler.code + at, static_cast<uint32_t>(v)); }
 
-int32_t CodeInt32(int32_t at) {
-  const uint8_t* p = g_compiler.code + at;
-  return static_cast<int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
+int32_t CodeInt32(int32_t at) { return LoadI32(g_compiler.code + at); }
 
 Operand TokenOperand(int error) {
   const LexerState& l = g_compiler.lexer;

@@ -5,6 +5,7 @@
 
 #include "common/fatal.h"
 #include "common/files.h"
+#include "common/format.h"
 #include "common/korean.h"
 #include "common/source.h"
 #include "platform/platform.h"
@@ -21,7 +22,7 @@ void ZsError(const char* format, ...) {
   char text[260];
   va_list args;
   va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
+  FormatArgsTo(text, sizeof text, format, args);
   va_end(args);
   if (g_throwZs) throw FatalException{text};
   platform::MessageBox("ZSerror", Cp949ToUtf8(text).c_str(), platform::Buttons::Ok, platform::Icon::Error);

@@ -1,0 +1,26 @@
+#include "common/format.h"
+
+#include <cstdio>
+
+std::string FormatArgs(const char* format, va_list args) {
+  va_list measure;
+  va_copy(measure, args);
+  const int length = std::vsnprintf(nullptr, 0, format, measure);
+  va_end(measure);
+  if (length <= 0) return {};
+  std::string text(static_cast<size_t>(length), '\0');
+  std::vsnprintf(text.data(), text.size() + 1, format, args);
+  return text;
+}
+
+void FormatArgsTo(char* out, size_t size, const char* format, va_list args) {
+  if (size > 0) std::vsnprintf(out, size, format, args);
+}
+
+std::string Format(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = FormatArgs(format, args);
+  va_end(args);
+  return text;
+}
