@@ -1,6 +1,6 @@
-// The gameplay frame on the demo town with every figure on screen: the
-// game started as a player starts it, then frames run back to back with the
-// pacing wait left out.
+// The gameplay frame on the demo town with every figure on screen: a new
+// game started as a player starts it, the town entered without its opening
+// scene, then frames run back to back with the pacing wait left out.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -36,6 +36,10 @@ class DemoGame {
     SetUpWindowBitmap(kScreenWidth, kScreenHeight, true);
     GameInit();
     NewGameStep();
+    // Into the town as a loaded game arrives: faded in without the
+    // homecoming scene, whose dialogue would wait for keys.
+    g_map.loadingMarker = 1;
+    g_loop.gameState = PlayFrame();
   }
   ~DemoGame() {
     GameShutdown();
