@@ -1,12 +1,14 @@
 // dalmuri-data export FILE OUTDIR: every picture of a bank, a PCX picture or
 // the object archive as indexed PNG files, decoded by the game's loaders.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/dalmuri-data/commands.h"
 #include "cli/dalmuri-data/data_file.h"
-#include "cli/dalmuri-data/frame_pixels.h"
 #include "common/bytes.h"
 #include "platform/png.h"
 #include "sprites/draw.h"
@@ -14,6 +16,30 @@
 #include "sprites/sprite_bank.h"
 
 namespace {
+
+// Row-run frames laid out as plain indexed pictures.
+struct FramePicture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+  bool background = false;  // some drawn pixel has the background index
+};
+
+// The frame's loaded rows on a picture of the declared width, widened when
+// a row reaches further (the game draws every run whatever the width), with
+// `background` where nothing is drawn.
+FramePicture ExpandFrame(const uint8_t* runs, int declaredWidth, int rows, uint8_t background) {
+  FramePicture out;
+  out.width = std::max(declaredWidth, 1);
+  out.height = std::max(rows, 1);
+  ForEachRun(runs, rows, [&](int, int x, const uint8_t*, int length) { out.width = std::max(out.width, x + length); });
+  out.pixels.assign(static_cast<size_t>(out.width) * out.height, background);
+  ForEachRun(runs, rows, [&](int row, int x, const uint8_t* pixels, int length) {
+    std::memcpy(out.pixels.data() + static_cast<size_t>(row) * out.width + x, pixels, length);
+    if (std::find(pixels, pixels + length, background) != pixels + length) out.background = true;
+  });
+  return out;
+}
 
 struct Export {
   std::filesystem::path outDir;

@@ -7,6 +7,30 @@
 #include "common/fatal.h"
 #include "common/korean.h"
 
+namespace {
+
+const SubCommand kDataCommands[] = {
+    {"info", "FILE [--type bank|picture|archive]",
+     "what a sprite bank, PCX picture or object archive (\"ALL.OS_\") holds: frames, sizes, hot spots, kinds",
+     RunInfo},
+    {"export", "FILE OUTDIR [--palette PAL] [--transparent INDEX] [--type bank|picture|archive]",
+     "every frame of a bank or archive, or a picture, as indexed PNG; the palette from a PCX or a 768-byte file\n"
+     "      such as G.pal (default: G.pal beside FILE, else grey); INDEX (default 0) fills undrawn pixels",
+     RunExport},
+    {"import-bank", "OUT.dat PNG... [--transparent INDEX] [--hotspot X,Y]",
+     "indexed PNG files to a sprite bank, one frame each; INDEX (default 0) is not drawn", RunImportBank},
+    {"render-text", "[--data DIR] [--dialogue] [--scale N] TEXT OUT.png",
+     "draws a UTF-8 text as a line, or as a dialogue page, with the game's fonts and text code", RunRenderText},
+    {"render-map", "[--data DIR] MAP PHASE [--camera X,Y] [--lines] OUT.png",
+     "loads map MAP in phase PHASE with the game's loader and writes the 640 x 480 view at the camera (the top-left\n"
+     "      map pixel, kept on the map): the picture, floor objects, figures and objects in draw order; --lines adds\n"
+     "      the blocking lines (red, green where an object's line is open), way-finding lines (blue) and event boxes",
+     RunRenderMap},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // A damaged file stops the game with a message; here it ends the command.
   ThrowOnFatal(true);
