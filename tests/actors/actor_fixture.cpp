@@ -59,6 +59,19 @@ Actor& ActorTest::Place(int slot, int x, int y, int dir) {
   return a;
 }
 
+Actor& ActorTest::PlaceAtAnimationEnd(int slot, int mode, int anim, int dir) {
+  Actor& a = Place(slot, 500, 500, dir);
+  a.charId = 201;
+  a.mode = static_cast<int8_t>(mode);
+  a.anim = static_cast<int16_t>(anim);
+  a.frame = 5;
+  a.frameCount = 6;
+  a.frameTimer = 1;
+  a.firstFramePending = 0;
+  a.animStarted = 1;
+  return a;
+}
+
 void ActorTest::SetSteps(int anim, int steps) {
   for (DirectionSet& d : g_animation.sets[0].directions) {
     d.animations[anim].stepCount = static_cast<int16_t>(steps);

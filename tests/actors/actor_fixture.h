@@ -14,6 +14,9 @@ class ActorTest : public ::testing::Test {
   // standard action table: action k shows animation k; walking, dashing
   // and the fighting move go forward; the jump and the flying kick arc.
   Actor& Place(int slot, int x, int y, int dir = 7);
+  // A townsperson (character 201) in `mode` on the last frame of `anim`
+  // (6 steps), whose animation ends at the next update.
+  Actor& PlaceAtAnimationEnd(int slot, int mode, int anim, int dir = 7);
   // Every direction's animation `anim` gets `steps` steps.
   void SetSteps(int anim, int steps);
   // A collision line of group 0.

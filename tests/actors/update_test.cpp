@@ -193,16 +193,8 @@ TEST_F(UpdateTest, TheEndOfAnAnimationFollowsThePlayMode) {
   };
   for (const Case& c : cases) {
     g_battle.active = c.battle;
-    Actor& a = Place(1, 500, 500);
-    a.charId = 201;
-    a.mode = static_cast<int8_t>(c.mode);
-    a.anim = static_cast<int16_t>(c.anim);
+    Actor& a = PlaceAtAnimationEnd(1, c.mode, c.anim);
     a.airborne = a.actions[c.anim].airborne;
-    a.frame = 5;
-    a.frameCount = 6;
-    a.frameTimer = 1;
-    a.firstFramePending = 0;
-    a.animStarted = 1;
     updateActors();
     EXPECT_EQ(a.mode, c.wantMode) << c.what;
     EXPECT_EQ(a.anim, c.wantAnim) << c.what;
@@ -222,15 +214,7 @@ TEST_F(UpdateTest, WanderersStandOrWalkOnWithTheRulesChances) {
   for (const int mode : {kModeWander, kModeWanderWalk}) {
     int stands = 0, walks = 0, clockwise = 0, counter = 0;
     for (int i = 0; i < 1100; ++i) {
-      Actor& a = Place(1, 500, 500, 4);
-      a.charId = 201;
-      a.mode = static_cast<int8_t>(mode);
-      a.anim = mode == kModeWander ? 1 : kActWalk;
-      a.frame = 5;
-      a.frameCount = 6;
-      a.frameTimer = 1;
-      a.firstFramePending = 0;
-      a.animStarted = 1;
+      Actor& a = PlaceAtAnimationEnd(1, mode, mode == kModeWander ? 1 : kActWalk, 4);
       updateActors();
       ASSERT_EQ(a.frame, 0) << mode;
       if (a.mode == kModeWander) {
