@@ -104,3 +104,8 @@ void BurnOverlayTiles();
 const MapCell& CellAt(int column, int row);
 // The tile drawn over figures on that cell (null: none).
 const uint8_t* OverlayTile(int column, int row);
+
+// The map bundle ".\ALL\BNmmmppp.All": what changes with the story phase
+// (objects, flags, character placements, event boxes), then the map's script.
+// Sections 1 to 10 into the map state; counts beyond the tables are fatal.
+void ReadBundleSections(ByteReader& in);

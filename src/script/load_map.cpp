@@ -7,7 +7,6 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/variables.h"
-#include "map/bundle.h"
 #include "map/dont_lines.h"
 #include "map/map.h"
 #include "map/map_objects.h"

@@ -3,7 +3,7 @@
 
 #include "common/korean.h"
 #include "formats/character_actions.h"
-#include "map/bundle.h"
+#include "map/map.h"
 #include "map_fixtures.h"
 #include "mapdata/pot.h"
 #include "mapdata/records.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/object_archive.h"
-#include "map/bundle.h"
+#include "map/map.h"
 #include "map_fixtures.h"
 #include "mapdata/pot.h"
 #include "platform/png.h"
