@@ -1,10 +1,13 @@
 # The two commands a new user needs: `make run` and `make test`.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_RUNS ?= 1000000
+FUZZ_SMOKE_RUNS ?= 3000
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build demo run test test-fast test-asan bench clean
+.PHONY: all setup build demo run test test-fast test-asan test-fuzz fuzz fuzz-build bench clean
 
 all: build
 
@@ -30,7 +33,19 @@ test-asan: setup
 	@$(ASAN_BUILD)/bin/mkdemo --content content --out $(ASAN_BUILD)/demo
 	@cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 
-test: test-fast test-asan
+# libFuzzer targets, built with clang; `make fuzz` runs each FUZZ_RUNS times.
+fuzz-build: setup
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DDALMURI_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j$(JOBS)
+
+fuzz: fuzz-build demo
+	@scripts/fuzz $(FUZZ_BUILD) $(BUILD)/demo $(FUZZ_RUNS)
+
+# The short run of every fuzz target that `make test` keeps building and passing.
+test-fuzz: fuzz-build demo
+	@scripts/fuzz $(FUZZ_BUILD) $(BUILD)/demo $(FUZZ_SMOKE_RUNS)
+
+test: test-fast test-asan test-fuzz
 
 bench: setup
 	@cmake -S . -B $(BUILD) -DDALMURI_WERROR=ON -DDALMURI_BENCH=ON $(CMAKE_FLAGS) >/dev/null
@@ -38,4 +53,4 @@ bench: setup
 	@for b in $(BUILD)/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -96,8 +96,8 @@ int readActionCode() {
   if (s != 0) d = s;
   if (!g_battle.active) return WalkCode(d) >= 0 ? base + WalkCode(d) : kNoInput;
   int code = BattleCode(d) >= 0 ? base + BattleCode(d) : kNoInput;
-  if (g_input.held['Z'] && g_combat.weaponKind == 0) return 99999;
-  if (g_input.held['X']) return code > 11 ? 88888 : code + 88889;
+  if (g_input.held[static_cast<uint8_t>('Z')] && g_combat.weaponKind == 0) return 99999;
+  if (g_input.held[static_cast<uint8_t>('X')]) return code > 11 ? 88888 : code + 88889;
   return code;
 }
 

@@ -33,10 +33,10 @@ FILE* OpenResolved(const char* path, const char* mode) {
   return std::fopen(ResolvePath(path).c_str(), HostMode(mode).c_str());
 }
 
-FILE* OpenChecked(const char* path, const char* mode, const std::source_location& where) {
+FILE* OpenChecked(const char* path, const char* mode, const SourcePlace& where) {
   FILE* f = OpenResolved(path, mode);
   if (!f)
-    FatalError(" File Open Error '%s' [%s][%d]\n", path, ModuleName(where).c_str(), static_cast<int>(where.line()));
+    FatalError(" File Open Error '%s' [%s][%d]\n", path, ModuleName(where).c_str(), where.line);
   return f;
 }
 
@@ -54,7 +54,7 @@ FILE* OpenWithRetry(const char* path, const char* mode) {
   }
 }
 
-std::vector<uint8_t> ReadWholeChecked(const char* path, const std::source_location& where) {
+std::vector<uint8_t> ReadWholeChecked(const char* path, const SourcePlace& where) {
   FILE* f = OpenChecked(path, "rb", where);
   std::vector<uint8_t> bytes = ReadAll(f);
   std::fclose(f);
@@ -69,11 +69,11 @@ bool ReadWholeIfExists(const char* path, std::vector<uint8_t>& out) {
   return true;
 }
 
-void* AllocBlock(size_t bytes, const std::source_location& where) {
+void* AllocBlock(size_t bytes, const SourcePlace& where) {
   void* block = std::calloc(bytes ? bytes : 1, 1);
   if (!block)
     FatalError("%s FILE %d LINE --> %d size alloc error.\n", ModuleName(where).c_str(),
-               static_cast<int>(where.line()), static_cast<int>(bytes));
+               where.line, static_cast<int>(bytes));
   return block;
 }
 

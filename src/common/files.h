@@ -6,11 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <source_location>
 #include <vector>
 
+#include "common/source.h"
+
 FILE* OpenChecked(const char* path, const char* mode,
-                  const std::source_location& where = std::source_location::current());
+                  const SourcePlace& where = SourcePlace::Here());
 // Opens a game path; null on failure.
 FILE* OpenResolved(const char* path, const char* mode);
 void CloseIfOpen(FILE*& file);
@@ -19,16 +20,16 @@ FILE* OpenWithRetry(const char* path, const char* mode);
 
 // The whole file, opened with OpenChecked.
 std::vector<uint8_t> ReadWholeChecked(const char* path,
-                                      const std::source_location& where = std::source_location::current());
+                                      const SourcePlace& where = SourcePlace::Here());
 // The whole file if it can be opened.
 bool ReadWholeIfExists(const char* path, std::vector<uint8_t>& out);
 
 // Zero-filled blocks whose failed allocation stops the program.
-void* AllocBlock(size_t bytes, const std::source_location& where);
+void* AllocBlock(size_t bytes, const SourcePlace& where);
 void FreeBlock(void* block);
 
 template <class T>
-void AllocChecked(T*& slot, size_t bytes, const std::source_location& where = std::source_location::current()) {
+void AllocChecked(T*& slot, size_t bytes, const SourcePlace& where = SourcePlace::Here()) {
   slot = nullptr;
   slot = static_cast<T*>(AllocBlock(bytes, where));
 }

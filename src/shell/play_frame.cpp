@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int kDefeated = 51;  // script variable 1 when the hero has fallen
-constexpr int32_t kMenuReturnState = 15;
 
 // The layers over the world and the composed frame, shared by both frames.
 void DrawOverWorldAndCompose() {

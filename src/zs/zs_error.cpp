@@ -29,10 +29,10 @@ void ZsError(const char* format, ...) {
   std::exit(1);
 }
 
-void* ZsAlloc(size_t bytes, const std::source_location& where) {
+void* ZsAlloc(size_t bytes, const SourcePlace& where) {
   void* block = std::calloc(bytes ? bytes : 1, 1);
   if (!block)
-    ZsError("%s(%d) : \n %d alloc Err\n", ModuleName(where).c_str(), static_cast<int>(where.line()),
+    ZsError("%s(%d) : \n %d alloc Err\n", ModuleName(where).c_str(), where.line,
             static_cast<int>(bytes));
   return block;
 }

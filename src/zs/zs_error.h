@@ -3,11 +3,12 @@
 // after a "ZSerror" box instead of running the game's orderly shutdown.
 #include <cstddef>
 #include <cstdio>
-#include <source_location>
+
+#include "common/source.h"
 
 [[noreturn]] void ZsError(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // A zero-filled block; a failed allocation is a ZsError naming the caller.
-void* ZsAlloc(size_t bytes, const std::source_location& where = std::source_location::current());
+void* ZsAlloc(size_t bytes, const SourcePlace& where = SourcePlace::Here());
 // Opens a game or host path; a failure is a ZsError naming the path.
 FILE* ZsOpen(const char* path, const char* mode);
 
