@@ -1,6 +1,7 @@
 #pragma once
 // What every loop of frames shares: the top-level game state the main loop
-// runs, draining the messages inside a nested loop, and the frame pacing.
+// runs, draining the messages inside a nested loop, the frame pacing, and
+// the clock helpers.
 #include <cstdint>
 
 constexpr int32_t kStateLogo = 1;
@@ -36,6 +37,7 @@ void PaceFrame(uint32_t t0);
 // Spins on the clock until `ms` milliseconds have passed; returns the time spent.
 uint32_t BusyWait(uint32_t ms);
 
+// Milliseconds of play time as hours, minutes and seconds.
 struct SplitTimeResult {
   uint32_t hours, minutes, seconds;
 };
