@@ -48,12 +48,14 @@ struct FramesSpent {};
 class FuzzBackend : public platform::Backend {
  public:
   int frames = 0;
+  bool capped = false;  // off while the world is set up
 
   bool CreateWindow(const char*, bool, bool) override { return true; }
   void DestroyWindow() override {}
   void PollEvents() override {}
   uint32_t Ticks() override { return ++clock_; }
   void Show(const uint8_t*, int, const uint8_t*) override {
+    if (!capped) return;
     ++frames;
     if (frames == kQuitFrames) platform::PostQuit(0);
     if (frames >= kStopFrames) throw FramesSpent{};
@@ -163,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool started = (StartWorld(), true);
   (void)started;
   g_backend->frames = 0;
+  g_backend->capped = true;
   Guarded([&] {
     try {
       ByteReader in(data, size, "fuzz.z");
@@ -174,18 +177,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const FramesSpent&) {
     }
   });
+  g_backend->capped = false;
   Drain();
   // Another map (or the town again) was loaded: the town is loaded once more
   // and its new tables become those of the start.
   if (g_map.tileBlock != g_start->map.tileBlock || g_map.mapNumber != g_start->map.mapNumber) {
-    g_backend->frames = 0;
     Guarded([&] {
-      try {
-        g_loop = g_start->loop;
-        g_map.loadingMarker = 1;
-        LoadMap(g_start->map.mapNumber, g_start->map.entry);
-      } catch (const FramesSpent&) {
-      }
+      g_loop = g_start->loop;
+      g_map.loadingMarker = 1;
+      LoadMap(g_start->map.mapNumber, g_start->map.entry);
     });
     Drain();
     g_start->map = g_map;
