@@ -1,6 +1,7 @@
 #include "script/runtime.h"
 
 #include "common/frame_loop.h"
+#include "platform/platform.h"
 #include "script/operands.h"
 #include "zs/compiler_state.h"
 
@@ -155,8 +156,18 @@ void RunScript(int slot) {
   // A run started from inside a command (the map load after a map change)
   // must not return into the outer run's calls.
   s.depth = 0;
+  // A block that jumps in a circle without ever waiting would hold the game
+  // for good: so many instructions without a frame shown between them is a fault.
+  int frame = platform::FramesShown();
+  int32_t steps = 0;
   try {
     while (Step()) {
+      if (platform::FramesShown() != frame) {
+        frame = platform::FramesShown();
+        steps = 0;
+      } else if (++steps >= kStepsWithoutFrame) {
+        ScriptFault("%d instructions without a frame: the block never ends", kStepsWithoutFrame);
+      }
     }
   } catch (const ScriptFaultStop&) {
   }

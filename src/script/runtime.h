@@ -8,6 +8,8 @@
 #include "zs/opcodes.h"
 
 constexpr int kReturnDepth = 11;
+// A run may execute this many instructions in a row without a frame shown.
+constexpr int32_t kStepsWithoutFrame = 250000;
 
 // A command handler reads its own operands from the program counter.
 using ScriptCommand = void (*)();
@@ -43,5 +45,6 @@ void ResetScriptRuntime();
 // Runs the block of entry slot `slot` until its end, a command that quits,
 // changes the game state to the logo or sets the StopFlag, or a fault.
 // Slot 0 runs only while the StopFlag is set; a slot at or beyond the entry
-// count runs nothing.
+// count runs nothing. kStepsWithoutFrame instructions with no frame shown
+// between them are a fault (an endless loop).
 void RunScript(int slot);

@@ -204,6 +204,8 @@ TEST_F(InterpreterTest, FaultsEndTheRunWithABoxNamingSlotAndOffset) {
       {Code().op(0xE2).i32(-1), "jump to -1", 0},
       {Code().op(9).op(0xEE).op(1), "past the end of the code", 0},
       {Code().op(0xE8).var(12), "past the end of the code", 0},
+      // A jump to itself: an endless loop that never shows a frame.
+      {Code().op(0xE0).i32(0), "instructions without a frame", 0},
   };
   for (const FaultCase& c : cases) {
     boxes.clear();
