@@ -162,12 +162,11 @@ void RunScript(int slot) {
   int32_t steps = 0;
   try {
     while (Step()) {
-      if (platform::FramesShown() != frame) {
-        frame = platform::FramesShown();
-        steps = 0;
-      } else if (++steps >= kStepsWithoutFrame) {
+      if (++steps < kStepsWithoutFrame) continue;
+      if (platform::FramesShown() == frame)
         ScriptFault("%d instructions without a frame: the block never ends", kStepsWithoutFrame);
-      }
+      frame = platform::FramesShown();
+      steps = 0;
     }
   } catch (const ScriptFaultStop&) {
   }

@@ -9,7 +9,7 @@
 
 constexpr int kReturnDepth = 11;
 // A run may execute this many instructions in a row without a frame shown.
-constexpr int32_t kStepsWithoutFrame = 250000;
+constexpr int32_t kStepsWithoutFrame = 10000000;  // a few tenths of a second
 
 // A command handler reads its own operands from the program counter.
 using ScriptCommand = void (*)();
