@@ -76,6 +76,10 @@ void MarkLine(const DontLine& line) {
   }
 }
 
+}  // namespace
+
+void ResetDontLines() { g_dontLines = {}; }
+
 void ReadDontLines(ByteReader& in) {
   for (int g = 0; g < kDontLineGroups; ++g) {
     const int16_t count = in.I16();
@@ -100,10 +104,6 @@ void ReadLinkedLines(ByteReader& in) {
     }
   }
 }
-
-}  // namespace
-
-void ResetDontLines() { g_dontLines = {}; }
 
 bool ReadDontLineFile(const char* mapFileName) {
   PathBuffer path;
