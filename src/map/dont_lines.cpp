@@ -52,6 +52,12 @@ LinkedDontLine ReadLinkedLine(ByteReader& in) {
   return l;
 }
 
+// The stepper walks a line by its stored terms: the error only comes back
+// below zero, and each step only moves the minor axis once, when the minor
+// magnitude is no larger than the major one. Other terms would make line
+// tests in play overflow or run for billions of rounds.
+bool SteppableTerms(const LineTerms& t) { return t.minor >= 0 && t.minor <= t.major; }
+
 void MarkCell(int cx, int cy) {
   if (cx >= 0 && cy >= 0 && cx < kGridSide && cy < kGridSide) g_dontLines.grid[cx * kGridSide + cy] = 1;
 }
@@ -76,12 +82,21 @@ void MarkLine(const DontLine& line) {
   }
 }
 
+}  // namespace
+
+void ResetDontLines() { g_dontLines = {}; }
+
 void ReadDontLines(ByteReader& in) {
   for (int g = 0; g < kDontLineGroups; ++g) {
     const int16_t count = in.I16();
     if (count > kDontLinesPerGroup) in.Fail("group %d holds %d lines (at most %d)", g, count, kDontLinesPerGroup);
     g_dontLines.groupCount[g] = count;
-    for (int i = 0; i < count; ++i) g_dontLines.groups[g][i] = ReadDontLine(in);
+    for (int i = 0; i < count; ++i) {
+      const DontLine& l = g_dontLines.groups[g][i] = ReadDontLine(in);
+      if (!SteppableTerms(l.terms))
+        in.Fail("group %d, line %d: terms major %d, minor %d (0 <= minor <= major)", g, i, l.terms.major,
+                l.terms.minor);
+    }
   }
 }
 
@@ -91,6 +106,8 @@ void ReadLinkedLines(ByteReader& in) {
   g_dontLines.linkedCount = count;
   for (int i = 0; i < count; ++i) {
     LinkedDontLine& l = g_dontLines.linked[i] = ReadLinkedLine(in);
+    if (!SteppableTerms(l.terms))
+      in.Fail("line %d: terms major %d, minor %d (0 <= minor <= major)", i, l.terms.major, l.terms.minor);
     for (int end = 0; end < 2; ++end) {
       if (l.linkCount[end] > kLinksPerEnd) in.Fail("line %d: %d links at end %d (at most %d)", i, l.linkCount[end], end, kLinksPerEnd);
       for (int k = 0; k < l.linkCount[end]; ++k)
@@ -100,10 +117,6 @@ void ReadLinkedLines(ByteReader& in) {
     }
   }
 }
-
-}  // namespace
-
-void ResetDontLines() { g_dontLines = {}; }
 
 bool ReadDontLineFile(const char* mapFileName) {
   PathBuffer path;

@@ -4,6 +4,7 @@
 // object, and the coarse grid of the cells group 0 passes through.
 #include <cstdint>
 
+#include "common/bytes.h"
 #include "map/dont_line.h"
 #include "sprites/object_sets.h"
 
@@ -27,6 +28,9 @@ void ResetDontLines();
 // missing. More lines than a group or the linked set holds is fatal.
 bool ReadDontLineFile(const char* mapFileName);
 bool ReadLinkedLineFile(const char* mapFileName);
+// The files' contents from bytes already read (the reader names the file).
+void ReadDontLines(ByteReader& in);
+void ReadLinkedLines(ByteReader& in);
 
 // Marks the cells every group-0 line passes through (its last cell excluded).
 // Cells beyond the 80 x 80 grid are not marked.

@@ -45,6 +45,10 @@ bool LoadEditorPicture(int charId, EditorPicture& out) {
     return false;
   }
   ByteReader in(bytes, path);
-  for (int d = 0; d < kDirections; ++d) ReadDirection(in, d, out.directions[d]);
+  ReadEditorPicture(in, out);
   return true;
+}
+
+void ReadEditorPicture(ByteReader& in, EditorPicture& out) {
+  for (int d = 0; d < kDirections; ++d) ReadDirection(in, d, out.directions[d]);
 }

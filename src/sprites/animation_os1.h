@@ -24,3 +24,5 @@ void EditorPicturePath(int charId, char (&out)[260]);
 // Reads the picture; when the file is missing, shows "캐릭터 %03d 가 없읍니다."
 // at (100, 100) and returns false. A damaged file is fatal.
 bool LoadEditorPicture(int charId, EditorPicture& out);
+// The eight directions from bytes already read (the reader names the file).
+void ReadEditorPicture(ByteReader& in, EditorPicture& out);

@@ -120,9 +120,13 @@ void DropFrames(AnimationSet& set) {
 void ReadAnimationIndex() {
   std::vector<uint8_t> bytes = ReadWholeChecked(kAnimationIndexFile);
   ByteReader info(bytes, kAnimationIndexFile);
-  if (bytes.size() < 4 * static_cast<size_t>(kIndexedCharacters))
-    info.Fail("the index needs %d bytes, the file has %zu", 4 * kIndexedCharacters, bytes.size());
-  size_t end = bytes.size();
+  ReadAnimationIndex(info);
+}
+
+void ReadAnimationIndex(ByteReader& info) {
+  if (info.Size() < 4 * static_cast<size_t>(kIndexedCharacters))
+    info.Fail("the index needs %d bytes, the file has %zu", 4 * kIndexedCharacters, info.Size());
+  size_t end = info.Size();
   int count = 0;
   while (count < kCharacterNumbers && 4 * static_cast<size_t>(count + 1) <= end) {
     const uint32_t offset = info.U32();

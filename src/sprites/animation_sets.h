@@ -78,6 +78,8 @@ extern AnimationState g_animation;
 
 // Start-up: the index of "all.ifo" (a missing file is fatal).
 void ReadAnimationIndex();
+// The same from the file's bytes already read.
+void ReadAnimationIndex(ByteReader& info);
 // Start-up: opens ".\CD_char\all.img", or the data volume's copy.
 void OpenCharacterImages();
 void CloseCharacterImages();

@@ -93,6 +93,12 @@ void LoadObjectSets(const int16_t* kinds, int count) {
   if (count < 0 || count > kMapObjects) FatalError("%s: %d map objects (at most %d)", kObjectArchive, count, kMapObjects);
   std::vector<uint8_t> bytes = ReadWholeChecked(kObjectArchive);
   ByteReader archive(bytes, kObjectArchive);
+  LoadObjectSets(archive, kinds, count);
+}
+
+void LoadObjectSets(ByteReader& archive, const int16_t* kinds, int count) {
+  FreeObjectSets();
+  if (count < 0 || count > kMapObjects) archive.Fail("%d map objects (at most %d)", count, kMapObjects);
   size_t total = 0;
   for (int i = 0; i < count; ++i)
     if (KindOffset(archive, kinds[i]) >= 0) total += KindPixelSize(archive, kinds[i]);

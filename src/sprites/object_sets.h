@@ -50,4 +50,6 @@ uint32_t ReadObjectKind(ByteReader& archive, int kind, ObjectSpriteSet& set, uin
 // Loads the sets of the current map's objects, given their kinds in
 // placement order; objects of a kind seen before share that object's set.
 void LoadObjectSets(const int16_t* kinds, int count);
+// The same from the archive's bytes already read.
+void LoadObjectSets(ByteReader& archive, const int16_t* kinds, int count);
 void FreeObjectSets();

@@ -88,6 +88,43 @@ TEST_F(DontLineTest, DamagedLineFilesStopWithTheFileNamed) {
   EXPECT_NE(FatalMessage([] { ReadLinkedLineFile("m006.map"); }).find("names line 3"), std::string::npos);
 }
 
+// Found by fuzzing: terms whose minor magnitude exceeds the major one (or
+// is negative) let the error of LineYAt grow without end, an overflow over
+// a line 65,535 pixels long, and a billion rounds with a major of 1.
+TEST_F(DontLineTest, TermsTheStepperCannotWalkAreFatal) {
+  struct Case {
+    const char* file;
+    int major, minor;
+    const char* says;
+  } cases[] = {
+      {"DNT/m010.DT_", 0, 32767, "m010.DT_: group 0, line 0: terms major 0, minor 32767"},
+      {"DNT/m011.DT_", 1, 30000, "m011.DT_: group 0, line 0: terms major 1, minor 30000"},
+      {"DNT/m012.DT_", 5, -3, "m012.DT_: group 0, line 0: terms major 5, minor -3"},
+      {"DNT/m013.DN_", 2, 40, "m013.DN_: line 0: terms major 2, minor 40"},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes;
+    size_t major;
+    const bool linked = std::string(c.file).ends_with("DN_");
+    if (linked) {
+      bytes = Le().u16(1).append(std::vector<uint8_t>(52, 0)).b;
+      major = 2 + 42;
+    } else {
+      bytes = DontLineBytes({{{-32768, 0, 32767, 0}}});
+      major = 2 + 20;
+    }
+    bytes[major] = static_cast<uint8_t>(c.major);
+    bytes[major + 1] = static_cast<uint8_t>(c.major >> 8);
+    bytes[major + 2] = static_cast<uint8_t>(c.minor);
+    bytes[major + 3] = static_cast<uint8_t>(c.minor >> 8);
+    root_.Write(c.file, bytes);
+    const std::string map = std::string(c.file).substr(4, 4) + ".map";
+    const std::string message =
+        FatalMessage([&] { linked ? ReadLinkedLineFile(map.c_str()) : ReadDontLineFile(map.c_str()); });
+    EXPECT_NE(message.find(c.says), std::string::npos) << c.file << ": " << message;
+  }
+}
+
 TEST_F(DontLineTest, GridMarksTheCellsALinePassesThroughButNotItsLast) {
   struct Case {
     std::vector<int> line;
