@@ -89,8 +89,6 @@ void FreeObjectSets() {
 }
 
 void LoadObjectSets(const int16_t* kinds, int count) {
-  FreeObjectSets();
-  if (count < 0 || count > kMapObjects) FatalError("%s: %d map objects (at most %d)", kObjectArchive, count, kMapObjects);
   std::vector<uint8_t> bytes = ReadWholeChecked(kObjectArchive);
   ByteReader archive(bytes, kObjectArchive);
   LoadObjectSets(archive, kinds, count);
