@@ -38,6 +38,7 @@ void DrawOverWorldAndCompose() {
   if (g_palette.colourCycling) CyclePalette();
   ComposeFrame();
   UpdateDialogueBox();
+  DrawMinimapDots();
   FlushTextRequests();
 }
 
