@@ -119,3 +119,10 @@ int CurrentStrike(const Actor& a, const AnimationDescriptor& d) {
   if (a.frame < 0 || a.frame >= d.stepCount) return 0;
   return d.steps[a.frame].strike;
 }
+
+void SetStrike(Actor& a, int step, int16_t value) {
+  const SetAndRow s = SetFor(a);
+  AnimationSet* set = SetByHandle(s.set);
+  if (!set || s.row < 0 || s.row >= kAnimationsPerDirection || step < 0 || step >= kStepsPerAnimation) return;
+  set->directions[wrapDirection(a.dir) & 7].animations[s.row].steps[step].strike = value;
+}

@@ -30,3 +30,6 @@ void lookUpSpriteFrame(Actor& a, int direction, int index);
 CharacterFrame* ActorSpriteFrame(const Actor& a);
 // The strike value of the actor's current step of `d` (0 past the steps).
 int CurrentStrike(const Actor& a, const AnimationDescriptor& d);
+// Makes step `step` of the animation the actor shows strike with `value`
+// (for every actor of that set from now on).
+void SetStrike(Actor& a, int step, int16_t value);

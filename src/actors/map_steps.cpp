@@ -6,6 +6,7 @@
 
 #include "actors/actors.h"
 #include "actors/animation.h"
+#include "actors/battle.h"
 #include "common/files.h"
 #include "map/map.h"
 #include "map/map_objects.h"
@@ -173,6 +174,7 @@ bool BlinkShows(Actor& a) {
 }  // namespace
 
 void ResetActorsForMapLoad() {
+  g_combat.chainLeader = -1;
   ResetFrameArena();
   for (int slot = 1; slot < kActorSlots; ++slot) g_actors.actors[slot].hp = -1;
   PlayerActor().x = PlayerActor().y = -999;
