@@ -145,13 +145,16 @@ void fireShot(Actor& shooter) { shooter.shotPending = 1; }
 
 void checkBattleResult() {
   SetScriptVariable(1, kBattleUndecided);
+  const bool heroDown = PlayerActor().hp <= 0;
   if (g_battle.active) {
     bool allOut = true;
     for (int i = 1; i < g_map.mapActorCount; ++i)
       if (!OutOfFight(i)) allOut = false;
-    if (allOut) CountDownVictory();
+    // Both countdowns share one timer: a fallen hero's runs alone, or the
+    // two would keep resetting each other and the battle would never end.
+    if (allOut && !heroDown) CountDownVictory();
   }
-  if (PlayerActor().hp <= 0) CountDownDeath();
+  if (heroDown) CountDownDeath();
 }
 
 void RecomputeHeroLevel() { ApplyLevelRule(PlayerActor()); }

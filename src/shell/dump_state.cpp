@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "actors/actors.h"
+#include "actors/battle.h"
 #include "common/format.h"
 #include "common/variables.h"
 #include "map/map.h"
@@ -33,8 +34,9 @@ void AddVariables(std::string& out) {
 
 void AddHero(std::string& out) {
   const Actor& h = PlayerActor();
-  out += Format("  \"hero\": {\"x\": %d, \"y\": %d, \"dir\": %d, \"hp\": %d, \"hpMax\": %d, \"anim\": %d, \"mode\": %d},\n", h.x,
+  out += Format("  \"hero\": {\"x\": %d, \"y\": %d, \"dir\": %d, \"hp\": %d, \"hpMax\": %d, \"anim\": %d, \"mode\": %d, ", h.x,
       h.y, h.dir, h.hp, h.hpMax, h.anim, h.mode);
+  out += Format("\"energy\": %d, \"energyMax\": %d, \"exp\": %d, \"level\": %d},\n", h.energy, h.energyMax, h.exp, h.level);
 }
 
 // The map actors and the passers-by on the map, by slot.
@@ -44,8 +46,10 @@ void AddActors(std::string& out) {
   for (int slot = 1; slot < ActorCount(); ++slot) {
     const Actor& a = g_actors.actors[slot];
     if (IsPasserSlot(slot) && a.hp <= kAbsent) continue;
-    out += Format("%s\n    {\"slot\": %d, \"charId\": %d, \"x\": %d, \"y\": %d, \"hp\": %d, \"mode\": %d}", separator, slot,
+    out += Format("%s\n    {\"slot\": %d, \"charId\": %d, \"x\": %d, \"y\": %d, \"hp\": %d, \"mode\": %d, ", separator, slot,
         a.charId, a.x, a.y, a.hp, a.mode);
+    out += Format("\"member\": %d, \"battleOut\": %d, \"anim\": %d, \"ring\": %d, \"blowStreak\": %d}", g_battle.member[slot],
+        a.battleOut, a.anim, a.ring, a.blowStreak);
     separator = ",";
   }
   out += "],\n";
@@ -59,6 +63,7 @@ void TakeStateDump() {
   out.clear();
   out += Format("{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_loop.gameState, platform::FramesShown());
   out += Format("  \"map\": %d,\n  \"phase\": %d,\n", g_map.mapNumber, MapPhase(g_map.mapNumber));
+  out += Format("  \"battle\": %d,\n", g_battle.active ? 1 : 0);
   AddHero(out);
   AddActors(out);
   AddVariables(out);

@@ -6,6 +6,7 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/combat.h"
 #include "actors/draw_world.h"
 #include "actors/hero_control.h"
 #include "actors/map_steps.h"
@@ -30,8 +31,6 @@
 #include "video/palette.h"
 
 namespace {
-
-constexpr int kDefeated = 51;  // script variable 1 when the hero has fallen
 
 // The layers over the world and the composed frame, shared by both frames.
 void DrawOverWorldAndCompose() {
@@ -75,7 +74,8 @@ int32_t PlayFrame() {
   SpawnPasserSometimes();
   const uint32_t t0 = platform::Ticks();
   PollPlayKeys();
-  if (g_variables.values[1] == kDefeated) {
+  checkBattleResult();
+  if (g_variables.values[1] == kBattleLost) {
     g_battle.active = 0;
     ScriptWaitFrame();
     return Tail(kStateGameOver);
@@ -85,6 +85,7 @@ int32_t PlayFrame() {
   controlHero();
   StepMapActorWalks();
   WalkPassers();
+  resolveHits();
   UpdateCamera();
   DrawWorld();
   DrawOverWorldAndCompose();
@@ -106,6 +107,7 @@ void ScriptWaitFrame() {
   StepHeroScriptWalk();
   StepMapActorWalks();
   WalkPassers();
+  resolveHits();
   updateActors();
   StepMapObjects();
   UpdateCamera();

@@ -273,14 +273,19 @@ TEST_F(CombatTest, TheBattleIsWonOneHundredFiftyFramesAfterTheLastFoeFalls) {
 }
 
 TEST_F(CombatTest, TheHeroFallsAndPlayEndsFiftyFramesLater) {
-  Fighter(1, 540, 500, 3);
-  PlayerActor().hp = 0;
-  int frames = 0;
-  while (g_variables.values[1] != kBattleLost && frames < 400) {
-    checkBattleResult();
-    ++frames;
+  for (bool foeStanding : {true, false}) {
+    Actor& foe = Fighter(1, 540, 500, 3);
+    if (!foeStanding) foe.hp = kAbsent;  // both fell: the hero's fall decides
+    PlayerActor().hp = 0;
+    g_combat.battleResultTimer = 0;
+    g_variables.values[1] = 0;
+    int frames = 0;
+    while (g_variables.values[1] != kBattleLost && frames < 400) {
+      checkBattleResult();
+      ++frames;
+    }
+    EXPECT_EQ(frames, 50) << "foe standing " << foeStanding;
   }
-  EXPECT_EQ(frames, 50);
 }
 
 TEST_F(CombatTest, AFoeThatLeavesTheMapIsOut) {

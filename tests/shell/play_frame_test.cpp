@@ -67,10 +67,17 @@ TEST_F(PlayFrameTest, AnOrdinaryFrameDrawsPresentsPacesAndThenUpdatesTheActors) 
 }
 
 TEST_F(PlayFrameTest, ADefeatedHeroEndsPlayAfterOneMoreFrameAndAFadeToGrey) {
-  SetScriptVariable(1, 51);
   g_battle.active = 1;
-  PlayerActor().prevX = 1;
-  EXPECT_EQ(PlayFrame(), kStateGameOver);
+  PlayerActor().hp = 0;
+  int32_t result = kStatePlay;
+  int frames = 0;
+  while (result == kStatePlay && frames < 100) {
+    PlayerActor().prevX = 1;
+    result = PlayFrame();
+    ++frames;
+  }
+  EXPECT_EQ(result, kStateGameOver);
+  EXPECT_LE(frames, 50) << "the death countdown";
   EXPECT_EQ(g_battle.active, 0);
   EXPECT_EQ(PlayerActor().prevX, 600) << "the script-wait frames updated the world";
   for (int i = 0; i < 256; ++i) ASSERT_EQ(g_palette.display[3 * i], 63) << "entry " << i << " faded to (63, 63, 63)";
