@@ -8,6 +8,7 @@
 #include "map/view.h"
 #include "platform/vk.h"
 #include "video/display.h"
+#include "video/spans.h"
 
 Minimap g_minimap;
 
@@ -30,6 +31,17 @@ void FreeMinimap() { FreeChecked(g_minimap.picture); }
 void ResetMinimap() {
   FreeMinimap();
   g_minimap = Minimap{};
+}
+
+void BuildMinimap() {
+  if (!g_minimap.picture) return;
+  std::memset(g_minimap.picture, 0, kMinimapSide * kMinimapSide);
+  if (!g_backgroundImage) return;
+  const int columns = std::min(kMinimapSide, (g_view.width + 5) / 6);
+  const int rows = std::min(kMinimapSide, (g_view.height + 5) / 6);
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < columns; ++x)
+      g_minimap.picture[y * kMinimapSide + x] = g_backgroundImage[6 * y * g_view.width + 6 * x];
 }
 
 void PlaceMinimapAtCamera() {

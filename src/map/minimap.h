@@ -17,6 +17,9 @@ void AllocMinimap();
 void FreeMinimap();
 // Frees the picture; the window back at 0, 0.
 void ResetMinimap();
+// The picture of the current map: every 6th pixel of every 6th row of the
+// background, the rest of the 750 x 750 bytes 0.
+void BuildMinimap();
 // The window over the camera (a map load puts it there).
 void PlaceMinimapAtCamera();
 // Moves the window with the keypad and keeps it on the map.

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "actors/battle.h"
+#include "actors/actors.h"
 #include "input/input.h"
+#include "map/map.h"
 #include "map/minimap.h"
 #include "map/view.h"
 #include "platform/vk.h"
@@ -67,6 +69,33 @@ TEST_F(MinimapTest, ComposeShowsTheMinimapWindowInBattle) {
   EXPECT_EQ(Pixel(632, 120), 42);
   EXPECT_NE(Pixel(633, 120), 42);
   EXPECT_NE(Pixel(508, 121), 42);
+}
+
+TEST_F(MinimapTest, TheBattleMapTakesEverySixthPixelAndTheMembersBlink) {
+  std::vector<uint8_t> minimap(kMinimapSide * kMinimapSide, 42);
+  g_minimap.picture = minimap.data();
+  g_backgroundImage = image_.data();
+  BuildMinimap();
+  g_backgroundImage = nullptr;
+  EXPECT_EQ(minimap[0], image_[0]);
+  EXPECT_EQ(minimap[3 * kMinimapSide + 5], image_[18 * 640 + 30]);
+  EXPECT_EQ(minimap[79 * kMinimapSide + 106], image_[474 * 640 + 636]) << "the last sixth of the picture";
+  EXPECT_EQ(minimap[79 * kMinimapSide + 107], 0) << "beyond the picture is cleared";
+  EXPECT_EQ(minimap[80 * kMinimapSide], 0);
+
+  // A member's dot, on two frames of three; the hero's in his own colour.
+  g_battle.active = 1;
+  g_battle.member[0] = g_battle.member[2] = 1;
+  g_map.mapActorCount = 3;
+  g_actors.actors[0].x = 60;
+  g_actors.actors[2].x = 120;
+  g_battle.tacticsTimer = 0;
+  DrawMinimapDots();
+  EXPECT_EQ(Pixel(508 + 10, 1), 0) << "slot 0 blinks off when the clock is a multiple of 3";
+  EXPECT_EQ(Pixel(508 + 20, 2), 239);
+  g_battle.tacticsTimer = 1;
+  DrawMinimapDots();
+  EXPECT_EQ(Pixel(508 + 10, 2), 138);
 }
 
 TEST_F(MinimapTest, LinesSkipPixelsOffScreenAndFollowTheCamera) {
