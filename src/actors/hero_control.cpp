@@ -25,7 +25,7 @@ constexpr int kComboBlows = 2;  // presses counted before the combo's last
 constexpr int kDashSpecial = 8;
 constexpr int kFlyingKickSpecial = 3;
 constexpr int kRisingDragonSpecial = 4;
-constexpr int kBackhandSpecial = 7;
+constexpr int kFrontKickSpecial = 7;
 constexpr int kRingAnim = 9;     // the animation during which a press chains a flying kick
 constexpr int kRingChainPos = 111;
 constexpr int kRingChainWindow = 60;
@@ -199,7 +199,7 @@ int ApplyCombos(Actor& hero, int h) {
     }
     s.comboLastB = -1;
     s.comboCountB = 0;
-  } else if (s.comboLastB == kBackhandSpecial && h == 1) {
+  } else if (s.comboLastB == kFrontKickSpecial && h == 1) {
     if (s.comboCountB++ >= kComboBlows) {
       s.comboLastB = -1;
       s.comboCountB = 0;
@@ -227,7 +227,7 @@ void Attack(Actor& hero, int c) {
   const int h = ApplyCombos(hero, c - kFirstAttack);
   if (h < 0) return BeginAttack(hero, 1);
   TakeDrops();
-  BeginAttack(hero, h == 1 ? kBackhandSpecial : h);
+  BeginAttack(hero, h == 1 ? kFrontKickSpecial : h);
 }
 
 void Roll(Actor& hero, int c) {

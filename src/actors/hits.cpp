@@ -15,8 +15,6 @@ namespace {
 constexpr int32_t kReachSq = 6400;  // 80 pixels
 constexpr int32_t kPushSq = 2500;   // 50 pixels
 constexpr int kSparkHeight = 70;
-constexpr uint8_t kObjectBroken = 100;
-constexpr uint8_t kObjectUnbreakable = 7;
 constexpr int kDragonStrikeStep = 4;
 constexpr int16_t kDragonStrike = 70;
 constexpr int16_t kStandingAnim = 0;
@@ -139,8 +137,8 @@ void ShoveCloseMembers(const Actor& hero) {
 void BreakObjects(const Actor& hero) {
   for (int i = 0; i < g_map.objectCount && i < kMapObjects; ++i) {
     MapObject& o = g_map.objects[i];
-    if (o.state >= kObjectBroken || o.state == kObjectUnbreakable) continue;
-    if (InFrontBox(hero, o.x, o.y) && DistSq(hero, o.x, o.y) <= kReachSq) o.state = kObjectBroken;
+    if (o.state >= kObjectBreaking || o.state == kObjectFloor) continue;
+    if (InFrontBox(hero, o.x, o.y) && DistSq(hero, o.x, o.y) <= kReachSq) o.state = kObjectBreaking;
   }
 }
 
