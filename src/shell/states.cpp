@@ -61,10 +61,9 @@ void NewGameStep() {
   g_shell.playStartMark = 0;
   g_actors.progress = 1;
   g_loop.gameState = kStatePlay;
-  g_battle.active = 0;
+  ResetBattle();  // no fight, no weapon, nothing left of the last game's
   g_shell.newGame = 1;
   g_actors.heroForm = 0;
-  g_combat.weaponKind = 0;
   ResetHeroForNewGame();
   LoadFirstMap();
   g_script.stopFlag = true;  // the first frame shows the map in and runs its arrival block
