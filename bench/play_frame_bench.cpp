@@ -52,6 +52,8 @@ class DemoGame {
   std::string dir_;
 };
 
+void TheDemoGame() { static DemoGame game; }
+
 // Every map actor and a full set of passers-by stand in rows across the view.
 void CrowdTheView() {
   const Actor& hero = PlayerActor();
@@ -65,7 +67,7 @@ void CrowdTheView() {
 }
 
 void BM_PlayFrameCrowdedTown(benchmark::State& state) {
-  static DemoGame game;
+  TheDemoGame();
   CrowdTheView();
   int onScreen = 0;
   for (auto _ : state) {
