@@ -248,6 +248,11 @@ void buildOccupancyGrid() {
 
 int OccupantAt(int x, int y) { return OnGrid(x, y) ? g_actors.occupancy[CellOf(x, y)] : kNoOccupant; }
 
+int OccupantOfCell(int cx, int cy) {
+  const bool inside = cx >= 0 && cy >= 0 && cx < kOccupancySide && cy < kOccupancySide;
+  return inside ? g_actors.occupancy[cx * kOccupancySide + cy] : kNoOccupant;
+}
+
 void refreshScreenFlags() {
   for (int i = 0; i < g_map.mapActorCount; ++i) {
     Actor& a = g_actors.actors[i];
