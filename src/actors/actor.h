@@ -49,8 +49,8 @@ enum PlayMode : int8_t {
   kModeRestart = 9,
   kModeRoutePlanned = 10,
   kModeRouteStraight = 11,
-  kModeRoutePausedPlanned = 12,
-  kModeRoutePausedStraight = 13,
+  kModeRoutePausedStraight = 12,
+  kModeRoutePausedPlanned = 13,
   kModeHidden = 99,
 };
 
@@ -195,3 +195,5 @@ static_assert(offsetof(Actor, blowStreak) == 416 && offsetof(Actor, charType) ==
 
 // Whether the actor shows the animation of its action slot `slot`.
 inline bool Shows(const Actor& a, int slot) { return a.anim == a.actions[slot].anim; }
+// Action entry `slot`, taken modulo the table (move and idle slots are bytes of the record).
+inline const ActionEntry& ActionOf(const Actor& a, int slot) { return a.actions[slot % kActionSlots]; }

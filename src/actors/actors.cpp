@@ -1,5 +1,6 @@
 #include "actors/actors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,7 +12,10 @@ int ActorCount() { return g_map.mapActorCount + g_map.passerSlotCount; }
 
 bool IsPasserSlot(int slot) { return slot >= g_map.mapActorCount && slot < ActorCount(); }
 
-void ResetActors() { g_actors = ActorState{}; }
+void ResetActors() {
+  g_actors = ActorState{};
+  std::fill(std::begin(g_actors.occupancy), std::end(g_actors.occupancy), kNoOccupant);
+}
 
 void PrepareDirectionLines() {
   // Far ends for directions 0, 5, 6 and 7, from (2000, 2000): diagonals run 5:3.

@@ -36,6 +36,8 @@ struct ActorState {
 extern ActorState g_actors;
 
 inline Actor& PlayerActor() { return g_actors.actors[kHeroSlot]; }
+// The table index of an actor of the table (its `slot` byte is data).
+inline int SlotOf(const Actor& a) { return static_cast<int>(&a - g_actors.actors); }
 // Slots 0 .. mapActorCount + passerSlotCount - 1.
 int ActorCount();
 bool IsPasserSlot(int slot);

@@ -77,6 +77,23 @@ void useAction(Actor& a, int slot) {
   a.airborne = e.airborne;
 }
 
+void StartActionEntry(Actor& a, int slot) {
+  useAction(a, slot);
+  a.frame = 0;
+  a.firstFramePending = 1;
+}
+
+void startSpecial(Actor& a, int index) {
+  const ActionEntry& e = a.specials[index % kSpecialSlots];
+  a.anim = e.anim;
+  a.moveKind = e.moveKind;
+  a.airborne = e.airborne;
+  a.special = static_cast<int8_t>(index % kSpecialSlots);
+  a.frame = 0;
+  a.firstFramePending = 1;
+  a.animStarted = 1;
+}
+
 void setIdle(Actor& a) {
   a.mode = kModeIdle;
   useAction(a, a.idleAction);

@@ -12,6 +12,11 @@
 void startAnimation(Actor& a, int code, int mode);
 void setIdle(Actor& a);
 void useAction(Actor& a, int slot);
+// useAction from frame 0, its first frame still to be timed.
+void StartActionEntry(Actor& a, int slot);
+// Special move `index` from frame 0: its entry's anim, moveKind and
+// airborne, `special` = index, the action under way.
+void startSpecial(Actor& a, int index);
 
 // The descriptor of the animation an actor shows in a direction, and the
 // sprite-frame index of its current step.

@@ -1,6 +1,7 @@
 #include "actors/geometry.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "actors/actors.h"
@@ -9,11 +10,6 @@
 #include "map/map_objects.h"
 
 namespace {
-
-struct Point {
-  int x;
-  int y;
-};
 
 // The octagon around the apex that both direction classifiers use.
 constexpr Point kApex = {2500, 1500};
@@ -100,6 +96,8 @@ int directionBetweenActors(const Actor& a, const Actor& b) {
   return 0;
 }
 
+void faceHero(Actor& a) { a.dir = static_cast<int8_t>(directionBetweenActors(a, PlayerActor())); }
+
 int directionToPoint(int x, int y, int tx, int ty) {
   const Point p = {tx - x + kApexX, ty - y + kApexY};
   for (const Sector& w : kWedges)
@@ -169,6 +167,13 @@ bool pathIsClear(int ax, int ay, int bx, int by) {
   }
   return true;
 }
+
+int32_t distanceSq(int x1, int y1, int x2, int y2) {
+  const int64_t dx = x2 - x1, dy = y2 - y1;
+  return static_cast<int32_t>(std::min<int64_t>(dx * dx + dy * dy, INT32_MAX));
+}
+
+int32_t distanceSq(const Actor& a, const Actor& b) { return distanceSq(a.x, a.y, b.x, b.y); }
 
 int lineYAt(const Actor& a, const DontLine& line) { return LineYAt(line, a.x); }
 

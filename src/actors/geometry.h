@@ -11,6 +11,11 @@ struct Step {
   int dy;
 };
 
+struct Point {
+  int x;
+  int y;
+};
+
 // Above 7 loses 8, below 0 gains 8.
 int wrapDirection(int d);
 // d + 4 for 0..3, d - 4 for 4..7; other values unchanged.
@@ -30,6 +35,8 @@ Step stepAlongLine(Actor& a, const LineTerms& line);
 Step stepInDirection(Actor& a, int dir);
 
 int directionBetweenActors(const Actor& a, const Actor& b);
+// `dir` becomes the direction from the actor to the hero.
+void faceHero(Actor& a);
 int directionToPoint(int x, int y, int tx, int ty);
 // The actor's `dir` when the point lies in the 80-pixel box in front of it, else -1.
 int frontBoxDirection(const Actor& a, int px, int py);
@@ -43,6 +50,10 @@ bool isPositionBlocked(Actor& a);
 // Another map actor with hp > 0 closer than 20 pixels sets `blocked`
 // (not in play mode 5).
 bool isNearOtherActor(Actor& a);
+// Squared distance, held at the largest i32 for points the 16-bit map
+// coordinates put further apart.
+int32_t distanceSq(int x1, int y1, int x2, int y2);
+int32_t distanceSq(const Actor& a, const Actor& b);
 // False when the straight path crosses a collision line.
 bool pathIsClear(int ax, int ay, int bx, int by);
 

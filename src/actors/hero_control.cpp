@@ -74,13 +74,6 @@ void ClearRing() {
   g_combat.ringPos = 0;
 }
 
-void StartSpecial(Actor& hero, int h) {
-  const ActionEntry& e = hero.specials[h];
-  hero.anim = e.anim;
-  hero.moveKind = e.moveKind;
-  hero.airborne = e.airborne;
-}
-
 // While an action plays the keys only go into the ring; a first-attack
 // press late in animation 9 chains a flying kick.
 void RecordInput(Actor& hero, int c) {
@@ -94,10 +87,7 @@ void RecordInput(Actor& hero, int c) {
   if (hero.anim == kRingAnim && s.ringPos == kRingMarked) {
     s.ringPos = kRingChainPos;
     if (hero.frame >= 5 && kRingChainPos - s.ringMark < kRingChainWindow) {
-      hero.special = kFlyingKickSpecial;
-      StartSpecial(hero, kFlyingKickSpecial);
-      hero.animStarted = 1;
-      hero.frame = 0;
+      startSpecial(hero, kFlyingKickSpecial);
       hero.firstFramePending = 0;
       attackStart(hero);
       ClearRing();
@@ -121,15 +111,6 @@ void IdleRule(Actor& hero) {
   useAction(hero, hero.idleAction);
   hero.animStarted = 0;
   g_combat.energySpin = 0;
-}
-
-// A new animation starts from its first frame.
-void ShowAnimation(Actor& hero, int16_t anim) {
-  if (anim != hero.anim) {
-    hero.frame = 0;
-    hero.firstFramePending = 1;
-  }
-  hero.anim = anim;
 }
 
 void Walk(Actor& hero, int d) {
@@ -213,11 +194,9 @@ int ApplyCombos(Actor& hero, int h) {
 }
 
 void BeginAttack(Actor& hero, int h) {
-  g_combat.currentSpecial = hero.special = static_cast<int8_t>(h);
-  ShowAnimation(hero, hero.specials[h].anim);
-  StartSpecial(hero, h);
+  startSpecial(hero, h);
+  g_combat.currentSpecial = hero.special;
   attackStart(hero);
-  hero.animStarted = 1;
   g_combat.heroAttackedThisFrame = 1;
   if ((h == kFlyingKickSpecial || h == kRisingDragonSpecial) && !g_combat.energySpin) SpendGearUse();
   for (int i = 1; i < g_map.mapActorCount; ++i) g_actors.actors[i].struck = 0;

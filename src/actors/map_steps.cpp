@@ -7,6 +7,7 @@
 #include "actors/actors.h"
 #include "actors/animation.h"
 #include "actors/battle.h"
+#include "actors/routes.h"
 #include "common/files.h"
 #include "map/map.h"
 #include "map/map_objects.h"
@@ -176,6 +177,7 @@ bool BlinkShows(Actor& a) {
 void ResetActorsForMapLoad() {
   g_combat.chainLeader = -1;
   ResetFrameArena();
+  ResetRoutes();
   for (int slot = 1; slot < kActorSlots; ++slot) g_actors.actors[slot].hp = -1;
   PlayerActor().x = PlayerActor().y = -999;
 }

@@ -8,6 +8,7 @@
 #include "actors/animation.h"
 #include "actors/battle.h"
 #include "actors/geometry.h"
+#include "actors/routes.h"
 #include "common/random.h"
 #include "common/settings.h"
 #include "map/view.h"
@@ -95,6 +96,7 @@ int EndAnimations(Actor& a, int slot, int steps) {
     }
     if (slot == kHeroSlot) g_combat.energySpin = 0;
     applyEndRule(a, steps);
+    if (g_battle.active && slot != kHeroSlot && IsMember(slot)) faceHero(a);
     steps = lookUpAnimation(a, a.dir).descriptor->stepCount;
     // A mode without an end rule would leave the frame past the end for ever.
     if (a.frame >= steps && a.frame != 0) a.frame = static_cast<int16_t>(std::max(0, steps - 1));
@@ -121,10 +123,16 @@ float ArcSine(int k, int cap) { return SineOf(std::min(k, cap)); }
 // sprite lookup).
 bool Move(Actor& a, int slot, Step& step) {
   step = {0, 0};
-  if (a.mode == kModeRoutePausedPlanned || a.mode == kModeRoutePausedStraight) return true;
-  if ((a.mode == kModeRoutePlanned || a.mode == kModeRouteStraight) &&
-      (Shows(a, a.moveAction % kActionSlots) || Shows(a, a.idleAction % kActionSlots)))
-    return true;  // route walking steps on its own
+  const bool walkingOrStanding = Shows(a, a.moveAction % kActionSlots) || Shows(a, a.idleAction % kActionSlots);
+  if (a.mode == kModeRoutePausedPlanned || a.mode == kModeRoutePausedStraight) {
+    if (walkingOrStanding) lookAheadOnRoute(a);
+    return true;
+  }
+  if ((a.mode == kModeRoutePlanned || a.mode == kModeRouteStraight) && walkingOrStanding) {
+    const Step delta = routeStepDelta(a);  // may end a walk that names no segment
+    if (a.mode == kModeRoutePlanned || a.mode == kModeRouteStraight) stepRoute(a, delta.dx, delta.dy);
+    return true;
+  }
   if (slot == kHeroSlot && a.special == 8 && a.frame == 0) {
     step = stepInDirection(a, a.dir);  // a dash starts
     return true;
@@ -247,6 +255,11 @@ void buildOccupancyGrid() {
 }
 
 int OccupantAt(int x, int y) { return OnGrid(x, y) ? g_actors.occupancy[CellOf(x, y)] : kNoOccupant; }
+
+int OccupantOfCell(int cx, int cy) {
+  const bool inside = cx >= 0 && cy >= 0 && cx < kOccupancySide && cy < kOccupancySide;
+  return inside ? g_actors.occupancy[cx * kOccupancySide + cy] : kNoOccupant;
+}
 
 void refreshScreenFlags() {
   for (int i = 0; i < g_map.mapActorCount; ++i) {

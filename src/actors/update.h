@@ -15,5 +15,7 @@ void updateActors();
 // Occupancy of the 50-pixel cells by map actors (255 = nobody).
 void buildOccupancyGrid();
 int OccupantAt(int x, int y);
+// The same by cell column and row; cells off the grid hold nobody.
+int OccupantOfCell(int cx, int cy);
 // Every map actor's `onScreen`: strictly inside the view's 640 x 480.
 void refreshScreenFlags();

@@ -66,3 +66,19 @@ struct LinkedDontLine {
 };
 static_assert(sizeof(LinkedDontLine) == 52 && offsetof(LinkedDontLine, terms) == 36 &&
               offsetof(LinkedDontLine, lengthSquared) == 48);
+
+// A way-finding line from (x1, y1) to (x2, y2) with its terms and squared
+// length, linked to nothing.
+inline LinkedDontLine MakeLinkedLine(int x1, int y1, int x2, int y2) {
+  LinkedDontLine line{};
+  line.x1 = static_cast<int16_t>(x1);
+  line.x2 = static_cast<int16_t>(x2);
+  line.y1 = static_cast<int16_t>(y1);
+  line.y2 = static_cast<int16_t>(y2);
+  for (auto& end : line.linkedLine)
+    for (int8_t& l : end) l = -1;
+  line.terms = MakeLineTerms(x1, y1, x2, y2);
+  const int64_t dx = x2 - x1, dy = y2 - y1;
+  line.lengthSquared = static_cast<int32_t>(dx * dx + dy * dy);
+  return line;
+}

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "actors/actor.h"
+#include "actors/animation.h"
 #include "map/map.h"
 #include "script/operands.h"
 
@@ -18,9 +19,6 @@ struct NamedActor {
   int32_t values[2];
 };
 NamedActor ReadActorAnd(int extra);
-// anim, moveKind and airborne of action entry `slot`; frame 0, first frame pending.
-void StartActionEntry(Actor& a, int slot);
-const ActionEntry& ActionOf(const Actor& a, int slot);
 
 // Commands that take `Values` value operands and do nothing with them.
 template <int Values>

@@ -61,10 +61,3 @@ NamedActor ReadActorAnd(int extra) {
   return named;
 }
 
-const ActionEntry& ActionOf(const Actor& a, int slot) { return a.actions[slot % kActionSlots]; }
-
-void StartActionEntry(Actor& a, int slot) {
-  useAction(a, slot);
-  a.frame = 0;
-  a.firstFramePending = 1;
-}

@@ -4,14 +4,11 @@
 #include <cstdint>
 
 #include "actors/actors.h"
-#include "actors/animation.h"
 #include "common/directions.h"
 #include "script/command_handlers.h"
 #include "script/wait.h"
 
 namespace {
-
-constexpr int64_t kArrivalDistanceSq = 200;
 
 // Positions are 16-bit; a goal beyond them wraps as the record stores it.
 int16_t Offset(int16_t from, int64_t by) { return static_cast<int16_t>(from + by); }
@@ -26,30 +23,6 @@ void BeginWalk(Actor& a) {
 }
 
 }  // namespace
-
-bool ScriptWalkStep(Actor& a) {
-  a.moveKind = 1;
-  const int64_t dx = a.x - a.goalX, dy = a.y - a.goalY;
-  if (dx * dx + dy * dy < kArrivalDistanceSq) {
-    a.mode = kModeIdle;
-    StartActionEntry(a, a.idleAction);
-    a.animStarted = 0;
-    return true;
-  }
-  if (a.frame == 0) useAction(a, a.moveAction);
-  return false;
-}
-
-void StepHeroScriptWalk() {
-  if (PlayerActor().mode == kModeScriptWalk) ScriptWalkStep(PlayerActor());
-}
-
-void StepMapActorWalks() {
-  for (int i = 1; i < g_map.mapActorCount; ++i) {
-    Actor& a = g_actors.actors[i];
-    if (a.hp >= 1 && a.mode == kModeScriptWalk) ScriptWalkStep(a);
-  }
-}
 
 void EndScriptWalks() {
   for (int i = 0; i < g_map.mapActorCount; ++i)

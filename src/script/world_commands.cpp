@@ -1,7 +1,9 @@
-// Map objects: opening, closing and removing doors, gates and other props.
+// Map objects (opening, closing and removing doors, gates and other props),
+// map phases, the map change and the passers-by.
 #include <cstdint>
 
 #include "actors/actors.h"
+#include "actors/walkers.h"
 #include "common/random.h"
 #include "common/variables.h"
 #include "input/input.h"
@@ -96,3 +98,5 @@ void ChangeMap() {
   hero.animStarted = 0;
   PollPlayKeys();
 }
+
+void RespawnPassers() { spawnPasser(); }

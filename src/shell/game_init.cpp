@@ -2,6 +2,7 @@
 // in the order the game depends on.
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/routes.h"
 #include "common/files.h"
 #include "common/frame_loop.h"
 #include "common/random.h"
@@ -80,6 +81,7 @@ void ResetAllState() {
   ResetMinimap();
   ResetActors();
   ResetBattle();
+  ResetRoutes();
   ResetScriptRuntime();
   g_shell = ShellState{};
 }

@@ -8,9 +8,13 @@
 #include "actors/battle.h"
 #include "actors/combat.h"
 #include "actors/draw_world.h"
+#include "actors/foes.h"
 #include "actors/hero_control.h"
 #include "actors/map_steps.h"
+#include "actors/places.h"
+#include "actors/routes.h"
 #include "actors/update.h"
+#include "actors/walkers.h"
 #include "common/settings.h"
 #include "common/variables.h"
 #include "input/input.h"
@@ -21,9 +25,7 @@
 #include "platform/platform.h"
 #include "platform/vk.h"
 #include "script/map_events.h"
-#include "script/passers.h"
 #include "script/runtime.h"
-#include "script/walking.h"
 #include "shell/game_state.h"
 #include "text/dialogue.h"
 #include "text/requests.h"
@@ -68,9 +70,15 @@ int32_t Tail(int32_t result) {
 int32_t PlayFrame() {
   g_textRequests.count = 0;
   refreshScreenFlags();
+  if (g_battle.active) {
+    rebuildWalkSlots();
+    countAttackers();
+    battleFrame();
+  }
   RunMapEvents();
   if (g_script.stopFlag) return Tail(kStatePlay);
   buildOccupancyGrid();
+  keepRing();
   SpawnPasserSometimes();
   const uint32_t t0 = platform::Ticks();
   PollPlayKeys();
@@ -83,8 +91,7 @@ int32_t PlayFrame() {
   if (g_loop.gameState == kStateGameOver) return kStateTitle;
   int32_t result = g_loop.gameState;
   controlHero();
-  StepMapActorWalks();
-  WalkPassers();
+  reactAndTick();
   resolveHits();
   UpdateCamera();
   DrawWorld();
@@ -105,8 +112,7 @@ void ScriptWaitFrame() {
   SpawnPasserSometimes();
   PollPlayKeys();
   StepHeroScriptWalk();
-  StepMapActorWalks();
-  WalkPassers();
+  reactAndTick();
   resolveHits();
   updateActors();
   StepMapObjects();

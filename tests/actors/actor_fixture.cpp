@@ -2,6 +2,7 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/routes.h"
 #include "actors/update.h"
 #include "common/fatal.h"
 #include "common/random.h"
@@ -14,6 +15,7 @@
 void ActorTest::SetUp() {
   ResetActors();
   ResetBattle();
+  ResetRoutes();
   ResetAnimation();
   ResetDontLines();
   ReleaseMap();

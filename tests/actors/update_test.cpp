@@ -8,6 +8,7 @@
 #include "actors/actors.h"
 #include "actors/animation.h"
 #include "actors/battle.h"
+#include "actors/routes.h"
 #include "actors/update.h"
 #include "common/settings.h"
 #include "map/dont_lines.h"
@@ -191,10 +192,17 @@ TEST_F(UpdateTest, TheEndOfAnAnimationFollowsThePlayMode) {
       {"a planned route walk goes on", kModeRoutePlanned, kActJump, false, kModeRoutePlanned, kActWalk, 0, 1, 0},
       {"a straight route walk goes on", kModeRouteStraight, kActGuard, false, kModeRouteStraight, kActWalk, 0, 1, 0},
   };
+  // Route walkers walk on along a long segment to the right; without a
+  // place, paused ones do not walk on.
+  g_routes.straight[0].segment = g_routes.paths[0].firstLeg = MakeLinkedLine(500, 500, 900, 500);
+  g_routes.straight[0].step.end = g_routes.paths[0].steps[0].end = kToSecondEnd;
   for (const Case& c : cases) {
     g_battle.active = c.battle;
     Actor& a = PlaceAtAnimationEnd(1, c.mode, c.anim);
     a.airborne = a.actions[c.anim].airborne;
+    a.route = 0;
+    a.routeStep = 0;
+    a.ring = -1;
     updateActors();
     EXPECT_EQ(a.mode, c.wantMode) << c.what;
     EXPECT_EQ(a.anim, c.wantAnim) << c.what;

@@ -1,7 +1,7 @@
 // Scripted walks: where a step sends an actor, how long the waiting forms
 // wait, how a walk arrives, and the end of every walk after a wait.
 #include "actors/actors.h"
-#include "script/walking.h"
+#include "actors/walkers.h"
 #include "world_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actors/actors.h"
+#include "actors/walkers.h"
 #include "common/fatal.h"
 #include "common/korean.h"
 #include "common/random.h"
@@ -13,7 +14,6 @@
 #include "map/map.h"
 #include "map/view.h"
 #include "platform/platform.h"
-#include "script/passers.h"
 #include "script/runtime.h"
 #include "video/display.h"
 #include "video/palette.h"

@@ -1,12 +1,16 @@
-#include "script/passers.h"
+#include "actors/walkers.h"
+
+#include <cstdint>
 
 #include "actors/actors.h"
+#include "actors/animation.h"
 #include "common/random.h"
+#include "map/map.h"
 #include "map/view.h"
-#include "script/command_handlers.h"
 
 namespace {
 
+constexpr int64_t kArrivalDistanceSq = 200;
 constexpr int16_t kPasserHp = 120;
 constexpr int kEntryChance = 100;
 constexpr int kFrameChance = 10;
@@ -23,6 +27,23 @@ constexpr Entry kEntries[8] = {{0, 320, 5, 0},   {0, 640, 5, 0},   {320, 320, 5,
 
 }  // namespace
 
+bool ScriptWalkStep(Actor& a) {
+  a.moveKind = 1;
+  const int64_t dx = a.x - a.goalX, dy = a.y - a.goalY;
+  if (dx * dx + dy * dy < kArrivalDistanceSq) {
+    a.mode = kModeIdle;
+    StartActionEntry(a, a.idleAction);
+    a.animStarted = 0;
+    return true;
+  }
+  if (a.frame == 0) useAction(a, a.moveAction);
+  return false;
+}
+
+void StepHeroScriptWalk() {
+  if (PlayerActor().mode == kModeScriptWalk) ScriptWalkStep(PlayerActor());
+}
+
 void spawnPasser() {
   const int cx = g_view.cameraX, cy = g_view.cameraY;
   for (int i = g_map.mapActorCount; i < ActorCount(); ++i) {
@@ -37,6 +58,10 @@ void spawnPasser() {
   }
 }
 
+void SpawnPasserSometimes() {
+  if (g_map.passerSlotCount > 0 && Random(kFrameChance) == 0) spawnPasser();
+}
+
 void WalkPassers() {
   const int cx = g_view.cameraX, cy = g_view.cameraY;
   for (int i = g_map.mapActorCount; i < ActorCount(); ++i) {
@@ -48,10 +73,4 @@ void WalkPassers() {
     }
     if (a.x > cx + kBeyondRight || a.y < cy + kAboveTop) a.hp = kAbsent;
   }
-}
-
-void RespawnPassers() { spawnPasser(); }
-
-void SpawnPasserSometimes() {
-  if (g_map.passerSlotCount > 0 && Random(kFrameChance) == 0) spawnPasser();
 }
