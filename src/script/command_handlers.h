@@ -102,6 +102,11 @@ void SetPhaseSection();
 void SetPhaseBase();
 void RandomRange();
 
+// Battles.
+void BattleStart();
+void BattleEnd();
+void SetChainLeader();
+
 // Map change and passers-by.
 void ChangeMap();
 void RespawnPassers();

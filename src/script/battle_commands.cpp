@@ -1,0 +1,53 @@
+// Battles: the script starts one, the fight runs by itself, and the script
+// ends it once the battle variable says how it went.
+#include "actors/actors.h"
+#include "actors/battle.h"
+#include "actors/foes.h"
+#include "common/variables.h"
+#include "input/input.h"
+#include "map/map.h"
+#include "map/minimap.h"
+#include "script/command_handlers.h"
+#include "script/operands.h"
+
+namespace {
+
+constexpr uint8_t kGoneStepFrames = 3;
+
+// Doors and props left standing or shut vanish for the fight.
+void ClearTheField() {
+  for (int i = 0; i < g_map.objectCount && i < kMapObjects; ++i) {
+    MapObject& o = g_map.objects[i];
+    if (o.state != kObjectFixed && o.state != kObjectClosing) continue;
+    o.state = kObjectGone;
+    o.timer = kGoneStepFrames;
+  }
+}
+
+}  // namespace
+
+void BattleStart() {
+  g_battle.active = 1;
+  SetScriptVariable(1, 0);
+  g_battle.memberCount = 0;
+  startBattleMembers();
+  PollEditorKeys();
+  g_battle.tacticsTimer = kStartTactics;
+  ++g_actors.progress;
+  BuildMinimap();
+  ClearTheField();
+}
+
+void BattleEnd() {
+  g_battle.active = 0;
+  endBattleMembers();
+  ClearKeyPresses();
+  SetScriptVariable(1, 0);
+  g_combat.energySpin = 0;
+  g_combat.weaponKind = 0;
+}
+
+void SetChainLeader() {
+  const int32_t slot = ReadValueOperand();
+  if (slot >= 0 && slot < kActorSlots) g_combat.chainLeader = static_cast<int8_t>(slot);
+}
