@@ -1,7 +1,8 @@
 # The demo story played from the title: the homecoming scene, the innkeeper's
 # three dishes, the grandmother's legend with its flashback in grey, the
-# blacksmith's errand, the gate to the outskirts, the hammer by the bridge
-# and the way back to town. Each check replays the same keys from the start
+# blacksmith's errand, the gate to the outskirts, the bandits' ambush, the
+# hammer by the bridge, the rifleman on the way back and the way back to
+# town; until the fights can be fought, the hero walks past the foes. Each check replays the same keys from the start
 # and stops at its own point. The keys wait for the game where the story
 # moves on (the game starting, a script variable set) and count frames from
 # there, so a longer title or fade moves nothing after it.
@@ -31,13 +32,21 @@ accept=("+173 press RETURN" "+223 press SPACE" "wait var 101 3 timeout 300")
 decline=("+163 press LEFT" "+173 press RETURN" "+223 press SPACE" "wait var 2 2 timeout 300")
 # Back west and up the high street into the gate.
 to_gate=("+38 down LEFT" "+128 up LEFT" "+133 down UP" "+238 up UP" "+283 press SPACE")
-# Out of the gate into the outskirts (phase 1 there); up the road to the
-# bridge; the hammer.
+# Out of the gate into the outskirts (phase 1 there); up the road, where
+# the bandits waylay the hero (five pages; variable 301 is 2 once the
+# fight is on); on past them to the bridge; the hammer.
 outskirts=(
   "+333 press SPACE" "wait var 102 1 timeout 300"
-  "+84 press SPACE" "+99 down UP" "+199 up UP" "+299 press SPACE" "+349 press SPACE" "+399 press SPACE")
-# The hammer moves the town to phase 4; down the road home.
-road_home=("wait var 101 4 timeout 300" "+38 down DOWN" "+168 up DOWN")
+  "+84 press SPACE" "+99 down UP" "wait var 301 1 timeout 300" "+1 up UP"
+  "+80 press SPACE" "+232 press SPACE" "+278 press SPACE" "+382 press SPACE" "+426 press SPACE"
+  "wait var 301 2 timeout 100" "+20 down UP" "+70 up UP" "+176 press SPACE" "+206 press SPACE" "+238 press SPACE")
+# The hammer moves the town to phase 4; down the road, where the rifleman
+# and his knife man stop the hero (four pages; variable 302 is 2 once
+# the fight is on); on past them home.
+road_home=(
+  "wait var 101 4 timeout 300" "+38 down DOWN" "wait var 302 1 timeout 200" "+1 up DOWN"
+  "+112 press SPACE" "+228 press SPACE" "+328 press SPACE" "+354 press SPACE"
+  "wait var 302 2 timeout 100" "+98 down DOWN" "+168 up DOWN")
 # Kang reads the writing on the hammer (four pages) and moves the town on
 # to phase 5; down the high street (the well catches the hero's eye on the
 # way) to the grandmother, who tells the end of the chapter (variable 304).
@@ -116,7 +125,7 @@ expect hammer 2 2 101=4 102=2
 shots=(inn legend road gate)
 home=(
   "${to_inn[@]}" "+709 shot $work/home-inn.png" "${to_grandmother[@]}" "+408 shot $work/home-legend.png"
-  "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}" "${outskirts[@]}" "+294 shot $work/home-road.png"
+  "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}" "${outskirts[@]}" "+190 shot $work/home-road.png"
   "${road_home[@]}" "+328 shot $work/home-gate.png")
 play home "${home[@]}" "+338 quit"
 expect home 1 4 101=4 102=2
