@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "mkdemo/sprite_art.h"
+#include "mkdemo/system_palette.h"
 
 namespace {
 
@@ -48,6 +49,23 @@ Palette MapPalette() {
   p.Set(125, 112, 170, 220);
   p.Set(126, 56, 116, 180);
   p.Set(127, 56, 116, 180);
+  return p;
+}
+
+Palette MoonlitPalette(const Palette& day) {
+  constexpr double kLight = 0.5, kColour = 0.55;
+  constexpr double kRed = 0.8, kGreen = 0.92, kBlue = 1.25, kBlueFloor = 18;
+  Palette p = day;
+  for (int e = 0; e < syscol::kGrey; ++e) {  // the picture's own entries, below the system colours
+    uint8_t* c = p.rgb + 3 * e;
+    const double grey = 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+    auto mix = [&](int v, double tint, double floor) {
+      return static_cast<uint8_t>(std::clamp((kColour * v + (1 - kColour) * grey) * kLight * tint + floor, 0.0, 255.0));
+    };
+    c[0] = mix(c[0], kRed, 0);
+    c[1] = mix(c[1], kGreen, 0);
+    c[2] = mix(c[2], kBlue, kBlueFloor);
+  }
   return p;
 }
 

@@ -36,6 +36,10 @@ constexpr int kFlowerRed = 101, kFlowerYellow = 102, kFlowerWhite = 103, kFlower
 }  // namespace mapcol
 
 Palette MapPalette();
+// The same colours under the moon: most of the light gone, some of the
+// colour, the rest leaning to a cold blue; figures keep their own colours
+// and stand out against it.
+Palette MoonlitPalette(const Palette& day);
 
 class MapArt {
  public:

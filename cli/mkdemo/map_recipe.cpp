@@ -21,6 +21,7 @@ const std::vector<StepForm>& Forms() {
   static const std::vector<StepForm> forms = {
       {"size", 2, 0, {}, "size WIDTH HEIGHT"},
       {"seed", 1, 0, {}, "seed N"},
+      {"light", 0, 0, {{"day", "night"}}, "light day|night"},
       {"ground", 0, 0, {{"grass", "meadow"}}, "ground grass|meadow"},
       {"street", -1, 1, {}, "street X1 Y1 X2 Y2 ... WIDTH"},
       {"path", -1, 1, {}, "path X1 Y1 X2 Y2 ... WIDTH"},
@@ -109,6 +110,8 @@ bool ReadMapRecipe(const std::string& path, MapRecipe& recipe, std::string& erro
       recipe.height = step.numbers[1];
     } else if (step.kind == "seed") {
       recipe.seed = static_cast<uint32_t>(step.numbers[0]);
+    } else if (step.kind == "light") {
+      recipe.night = step.words[0] == "night";
     } else {
       recipe.steps.push_back(step);
     }

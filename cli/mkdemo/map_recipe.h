@@ -17,7 +17,8 @@ struct MapRecipe {
   int width = 0;
   int height = 0;
   uint32_t seed = 1;
-  std::vector<RecipeStep> steps;  // in file order, without "size" and "seed"
+  bool night = false;             // "light night": the picture's colours by moonlight
+  std::vector<RecipeStep> steps;  // in file order, without "size", "seed" and "light"
 };
 
 // False with "FILE:LINE: problem" for an unknown step, a wrong count of

@@ -39,7 +39,7 @@ bool MakeMap(const Demo& demo, const fs::path& recipePath, int map) {
   if (!ReadMapRecipe(recipePath.string(), recipe, error)) return Fail(error);
   MapArt art(recipe.width, recipe.height, recipe.seed);
   PaintMap(recipe, art);
-  const Palette palette = MapPalette();
+  const Palette palette = recipe.night ? MoonlitPalette(MapPalette()) : MapPalette();
   MapFileData data;
   data.width = recipe.width;
   data.height = recipe.height;

@@ -1,0 +1,92 @@
+# The demo's two fights, reached from the title in a new game by playing the
+# story (the keys are in story_route.sh): the bandits who waylay the hero on
+# the way to the bridge, and the rifleman and his knife man on the way back
+# with the hammer. fight_one and fight_two play to the moment a fight begins;
+# checks of the fighting itself go after them, at the end of this file.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/story_route.sh"
+
+# The outskirts' first phase: 2 the traveller, 3 the passer-by on the road,
+# 4 the rifleman, 5 his knife man, 6 the bandit chief, 7 his brawler, 8 his
+# club thug.
+at_traveller=2 at_passer=3 at_rifleman=4 at_knifer=5 at_chief=6 at_brawler=7 at_thug=8
+
+# fight_one NAME LINES...: from the title to the start of the bandits' fight
+# (variable 301 is 2), then LINES, which end with a quit line; the dump is
+# $work/NAME.json.
+fight_one() {
+  local name=$1
+  shift
+  play "$name" "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "$@"
+}
+# fight_two NAME LINES...: the same for the rifleman's fight (variable 302 is
+# 2), with the hammer found on the way.
+fight_two() {
+  local name=$1
+  shift
+  play "$name" "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${hammer[@]}" "${rifleman[@]}" "$@"
+}
+
+# actor NAME SLOT KEY: a number of map actor SLOT's record in the dump.
+actor() { sed -n "s/.*{\"slot\": $2, \(.*\)}.*/\1/p" "$work/$1.json" | tr ',' '\n' | sed -n "s/.*\"$3\": *\(-\?[0-9]*\).*/\1/p"; }
+# distance NAME SLOT: from the hero to actor SLOT, in whole pixels.
+distance() {
+  awk -v x="$(hero "$1" x)" -v y="$(hero "$1" y)" -v ax="$(actor "$1" "$2" x)" -v ay="$(actor "$1" "$2" y)" \
+    'BEGIN { printf "%d\n", sqrt((ax - x) ^ 2 + (ay - y) ^ 2) }'
+}
+# absent NAME SLOT...: none of them is on the map.
+absent() {
+  local name=$1
+  shift
+  for slot in "$@"; do
+    [ "$(actor "$name" "$slot" hp)" = "-999" ] || fail "$name: actor $slot is on the map: $(cat "$work/$name.json")"
+  done
+}
+# foe NAME SLOT CHARACTER HP NEAR FAR: actor SLOT is that character with
+# those hit points, standing still (play mode -1, as a battle member must be
+# when the fight starts) between NEAR and FAR pixels from the hero.
+foe() {
+  local name=$1 slot=$2 d
+  [ "$(actor "$name" "$slot" charId),$(actor "$name" "$slot" hp),$(actor "$name" "$slot" mode)" = "$3,$4,-1" ] ||
+    fail "$name: actor $slot is not character $3 standing with $4 hit points: $(cat "$work/$name.json")"
+  d=$(distance "$name" "$slot")
+  [ "$d" -ge "$5" ] && [ "$d" -le "$6" ] || fail "$name: actor $slot stands $d pixels from the hero, not $5 to $6"
+}
+
+# mean_colour FILE: the mean red, green and blue of a shot's map colours
+# (palette entries 0..127).
+mean_colour() {
+  local at
+  at=$(grep -obUa PLTE "$1" | head -1 | cut -d: -f1)
+  od -An -tu1 -v -j $((at + 4)) -N 384 "$1" | tr -s ' ' '\n' | grep -v '^$' |
+    awk '{ s[NR % 3] += $1 } END { printf "%d %d %d\n", s[1] / 128, s[2] / 128, s[0] / 128 }'
+}
+
+# On the way out nobody waits on the road: the foes are hidden.
+play arrival "${trip[@]}" "${outskirts[@]}" "+89 quit"
+expect arrival 2 1 102=1 301=0
+absent arrival $at_rifleman $at_knifer $at_chief $at_brawler $at_thug
+
+# The bandits: the chief has come over the bridge and his two men out of the
+# wood and the meadow, all round the hero; the passer-by and the traveller
+# have left the road, and the rifleman's pair still hide.
+fight_one ambush "+10 shot $work/ambush.png" "+11 quit"
+expect ambush 2 1 102=1 301=2 302=0
+foe ambush $at_chief 88 250 60 160
+foe ambush $at_brawler 65 100 60 180
+foe ambush $at_thug 69 100 60 180
+absent ambush $at_traveller $at_passer $at_rifleman $at_knifer
+[ "$(hero ambush hp)" = "$(hero arrival hp)" ] || fail "the hero was hurt before the fight"
+# The words speak of a moonlit night, and the outskirts are drawn so: dark
+# and blue.
+read -r red green blue <<<"$(mean_colour "$work/ambush.png")"
+[ "$red" -lt 80 ] && [ "$green" -lt 80 ] && [ "$blue" -gt "$red" ] || fail "the ambush is not at night: mean colour $red $green $blue"
+
+# The rifleman keeps his distance, within the reach of his gun (300000
+# squared pixels), while his knife man closes in.
+fight_two wayback "+10 quit"
+expect wayback 2 2 101=4 102=2 302=2
+foe wayback $at_rifleman 63 100 150 540
+foe wayback $at_knifer 67 100 60 180
+
+echo "e2e fights: ok"

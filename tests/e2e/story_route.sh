@@ -1,0 +1,86 @@
+# The keys of the demo story from the title, and the helpers that play
+# them, for story.sh and fights.sh (source lib.sh first). The keys wait for
+# the game where the story moves on (the game starting, a script variable
+# set) and count frames from there, so a longer title or fade moves nothing
+# after it.
+game="$bin/dalmuri"
+
+# Enter on the title starts a new game; Space closes the two lines of the
+# homecoming scene; the hero walks round the old man to the inn and asks
+# for food.
+to_inn=(
+  "wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600"
+  "+309 press SPACE" "+539 press SPACE" "+579 down LEFT" "+614 up LEFT" "+616 down UP" "+639 up UP"
+  "+641 down LEFT" "+663 up LEFT" "+665 down UP" "+673 up UP" "+679 press SPACE")
+# The first dish (variable 302); then east along the street to the
+# grandmother, whose story runs over seven pages, two of them in grey.
+to_grandmother=(
+  "+709 press RETURN" "+769 press SPACE" "wait var 302 1 timeout 300"
+  "+28 down RIGHT" "+128 up RIGHT" "+130 down UP" "+134 up UP" "+138 press SPACE" "+198 press SPACE"
+  "+258 press SPACE" "+318 press SPACE" "+378 press SPACE" "+438 press SPACE" "+498 press SPACE"
+  "+558 press SPACE" "+633 press SPACE")
+# Once the town is in phase 2, on to the forge: Kang greets the hero, then
+# asks his question.
+to_blacksmith=(
+  "wait var 101 2 timeout 300"
+  "+33 down RIGHT" "+69 up RIGHT" "+71 down UP" "+75 up UP" "+79 press SPACE" "+133 press SPACE")
+accept=("+173 press RETURN" "+223 press SPACE" "wait var 101 3 timeout 300")
+decline=("+163 press LEFT" "+173 press RETURN" "+223 press SPACE" "wait var 2 2 timeout 300")
+# Back west and up the high street into the gate.
+to_gate=("+38 down LEFT" "+128 up LEFT" "+133 down UP" "+238 up UP" "+283 press SPACE")
+# Out of the gate into the outskirts (phase 1 there).
+outskirts=("+333 press SPACE" "wait var 102 1 timeout 300")
+# Up the road, where the bandits waylay the hero: five pages, and the
+# fight is on when variable 301 is 2.
+ambush=(
+  "+84 press SPACE" "+99 down UP" "wait var 301 1 timeout 300" "+1 up UP"
+  "+80 press SPACE" "+232 press SPACE" "+278 press SPACE" "+382 press SPACE" "+426 press SPACE"
+  "wait var 301 2 timeout 100")
+# On past them to the bridge (until the fights can be fought, the hero walks
+# by); the hammer, three pages.
+hammer=("+20 down UP" "+70 up UP" "+176 press SPACE" "+206 press SPACE" "+238 press SPACE")
+# The hammer moves the town to phase 4; down the road, where the rifleman
+# and his knife man stop the hero: four pages, and the fight is on when
+# variable 302 is 2.
+rifleman=(
+  "wait var 101 4 timeout 300" "+38 down DOWN" "wait var 302 1 timeout 200" "+1 up DOWN"
+  "+112 press SPACE" "+228 press SPACE" "+328 press SPACE" "+354 press SPACE"
+  "wait var 302 2 timeout 100")
+# On past them, down the road home.
+road_home=("+98 down DOWN" "+168 up DOWN")
+# Kang reads the writing on the hammer (four pages) and moves the town on
+# to phase 5; down the high street (the well catches the hero's eye on the
+# way) to the grandmother, who tells the end of the chapter (variable 304).
+ending=(
+  "+343 press SPACE" "+348 down RIGHT" "+352 up RIGHT" "+358 press SPACE" "+408 press SPACE" "+458 press SPACE"
+  "+508 press SPACE" "+558 press SPACE" "wait var 101 5 timeout 300"
+  "+28 down DOWN" "+110 up DOWN" "+123 press SPACE" "+138 down RIGHT" "+200 up RIGHT" "+202 down UP"
+  "+206 up UP" "+210 press SPACE" "+258 press SPACE" "+308 press SPACE" "+358 press SPACE" "+478 press SPACE"
+  "wait var 304 1 timeout 300")
+
+# From the title to the gate with the errand accepted.
+trip=("${to_inn[@]}" "${to_grandmother[@]}" "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}")
+
+# play NAME LINES...: runs the input lines (which end the run with a quit
+# line); the dump is $work/NAME.json.
+play() {
+  local name=$1
+  shift
+  printf '%s\n' "$@" >"$work/$name.keys"
+  expect_status 0 "$game" --headless --data "$work/demo" --input "$work/$name.keys" --dump-state "$work/$name.json"
+}
+# hero NAME KEY: a number of the hero's record in the dump $work/NAME.json.
+hero() { sed -n 's/.*"hero": {\(.*\)}.*/\1/p' "$work/$1.json" | tr ',' '\n' | sed -n "s/.*\"$2\": *\(-\?[0-9]*\).*/\1/p"; }
+# expect NAME MAP PHASE VAR=VALUE...: the map, its phase now and script
+# variables (a missing one is 0).
+expect() {
+  local name=$1 map=$2 phase=$3
+  shift 3
+  [ "$(field "$name" map)" = "$map" ] && [ "$(field "$name" phase)" = "$phase" ] ||
+    fail "$name: map $(field "$name" map) phase $(field "$name" phase), expected $map phase $phase"
+  for pair in "$@"; do
+    local got
+    got=$(var "$name" "${pair%%=*}")
+    [ "${got:-0}" = "${pair#*=}" ] || fail "$name: variable ${pair%%=*} is ${got:-0}, expected ${pair#*=}"
+  done
+}
