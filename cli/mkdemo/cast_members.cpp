@@ -198,7 +198,7 @@ std::vector<CastMember> Foes() {
               {{0, 30, 0, 0}, {1, 31, 0, 0}, {2, 19, 1, 0}, {3, 32, 0, 0}}, 2),
       Fighter(69, thug, {{30, Move::WeaponSwing}, {31, Move::Hook}, {32, Move::SpinKick}, {33, Move::Jab}},
               {{0, 30, 0, 0}, {1, 31, 0, 0}, {2, 32, 0, 0}, {3, 33, 0, 0}}, 2),
-      Fighter(88, boss, {{30, Move::Hook}, {19, Move::Combo}, {23, Move::Slam}, {42, Move::Charge}, {31, Move::Jab}},
+      Fighter(68, boss, {{30, Move::Hook}, {19, Move::Combo}, {23, Move::Slam}, {42, Move::Charge}, {31, Move::Jab}},
               {{0, 30, 0, 0}, {1, 19, 0, 0}, {2, 23, 0, 0}, {3, 42, 1, 0}, {4, 31, 0, 0}}, 2),
   };
 }

@@ -64,13 +64,16 @@ void HeavyBlowReaction(Actor& m, const Actor& hero) {
   m.turnFrom = m.turnTo = m.dir = static_cast<int8_t>(oppositeDirection(hero.dir));
 }
 
-// The chain leader's fall takes every later map actor with him.
+// The chain leader's fall takes every later map actor still standing with
+// him (the fallen stay down: giving them his hit points would raise them).
 void FellWithLeader(int slot, const Actor& hero) {
   if (slot != g_combat.chainLeader) return;
   const int16_t hp = g_actors.actors[slot].hp;
   for (int i = slot + 1; i < g_map.mapActorCount; ++i) {
-    g_actors.actors[i].hp = hp;
-    HeavyBlowReaction(g_actors.actors[i], hero);
+    Actor& a = g_actors.actors[i];
+    if (a.hp <= 0) continue;
+    a.hp = hp;
+    HeavyBlowReaction(a, hero);
   }
 }
 

@@ -228,6 +228,8 @@ TEST_F(CombatTest, TheChainLeaderTakesEveryLaterActorWithHim) {
   Actor& leader = Fighter(2, 540, 500, 3);
   Actor& follower = Fighter(3, 900, 900, 3);
   Actor& townsman = Place(4, 300, 300);
+  Actor& fallen = Fighter(5, 950, 900, 3);
+  fallen.hp = kAbsent;
   leader.hp = 10;
   g_combat.chainLeader = 2;
   HeroStrikes(0);
@@ -235,6 +237,7 @@ TEST_F(CombatTest, TheChainLeaderTakesEveryLaterActorWithHim) {
   EXPECT_EQ(follower.hp, 0);
   EXPECT_EQ(follower.anim, kActHeavyBlow);
   EXPECT_EQ(townsman.hp, 0) << "every later map actor";
+  EXPECT_EQ(fallen.hp, kAbsent) << "the fallen are not raised";
   EXPECT_EQ(before.hp, 100);
 }
 

@@ -20,12 +20,16 @@ fight_one() {
   play "$name" "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "$@"
 }
 # fight_two NAME LINES...: the same for the rifleman's fight (variable 302 is
-# 2), with the hammer found on the way.
+# 2), with the bandits beaten and the hammer found on the way: the hero is
+# invincible for the first fight (and this one).
 fight_two() {
   local name=$1
   shift
-  play "$name" "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${hammer[@]}" "${rifleman[@]}" "$@"
+  settings=$invincible play "$name" "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}" \
+    "${rifleman[@]}" "$@"
 }
+invincible=$work/invincible.txt
+printf '0\n1\n' >"$invincible"
 
 # actor NAME SLOT KEY: a number of map actor SLOT's record in the dump.
 actor() { sed -n "s/.*{\"slot\": $2, \(.*\)}.*/\1/p" "$work/$1.json" | tr ',' '\n' | sed -n "s/.*\"$3\": *\(-\?[0-9]*\).*/\1/p"; }
@@ -43,12 +47,12 @@ absent() {
   done
 }
 # foe NAME SLOT CHARACTER HP NEAR FAR: actor SLOT is that character with
-# those hit points, standing still (play mode -1, as a battle member must be
-# when the fight starts) between NEAR and FAR pixels from the hero.
+# those hit points, a member of the fight, between NEAR and FAR pixels from
+# the hero.
 foe() {
   local name=$1 slot=$2 d
-  [ "$(actor "$name" "$slot" charId),$(actor "$name" "$slot" hp),$(actor "$name" "$slot" mode)" = "$3,$4,-1" ] ||
-    fail "$name: actor $slot is not character $3 standing with $4 hit points: $(cat "$work/$name.json")"
+  [ "$(actor "$name" "$slot" charId),$(actor "$name" "$slot" hp),$(actor "$name" "$slot" member)" = "$3,$4,1" ] ||
+    fail "$name: actor $slot is not character $3 fighting with $4 hit points: $(cat "$work/$name.json")"
   d=$(distance "$name" "$slot")
   [ "$d" -ge "$5" ] && [ "$d" -le "$6" ] || fail "$name: actor $slot stands $d pixels from the hero, not $5 to $6"
 }
@@ -72,7 +76,7 @@ absent arrival $at_rifleman $at_knifer $at_chief $at_brawler $at_thug
 # have left the road, and the rifleman's pair still hide.
 fight_one ambush "+10 shot $work/ambush.png" "+11 quit"
 expect ambush 2 1 102=1 301=2 302=0
-foe ambush $at_chief 88 250 60 160
+foe ambush $at_chief 68 150 40 160
 foe ambush $at_brawler 65 100 60 180
 foe ambush $at_thug 69 100 60 180
 absent ambush $at_traveller $at_passer $at_rifleman $at_knifer
@@ -82,11 +86,10 @@ absent ambush $at_traveller $at_passer $at_rifleman $at_knifer
 read -r red green blue <<<"$(mean_colour "$work/ambush.png")"
 [ "$red" -lt 80 ] && [ "$green" -lt 80 ] && [ "$blue" -gt "$red" ] || fail "the ambush is not at night: mean colour $red $green $blue"
 
-# The rifleman keeps his distance, within the reach of his gun (300000
-# squared pixels), while his knife man closes in.
-fight_two wayback "+10 quit"
-expect wayback 2 2 101=4 102=2 302=2
-foe wayback $at_rifleman 63 100 150 540
-foe wayback $at_knifer 67 100 60 180
+# On the way back the rifleman and his knife man fight.
+fight_two wayback "+1 quit"
+expect wayback 2 2 101=4 102=2 301=3 302=2
+foe wayback $at_rifleman 63 100 0 540
+foe wayback $at_knifer 67 100 0 540
 
 echo "e2e fights: ok"

@@ -2,11 +2,16 @@
 # three dishes, the grandmother's legend with its flashback in grey, the
 # blacksmith's errand, the gate to the outskirts, the bandits' ambush, the
 # hammer by the bridge, the rifleman on the way back and the way back to
-# town (the keys are in story_route.sh). The fights are started and walked
-# past; fights.sh looks at them. Each check replays the same keys from the
+# town (the keys are in story_route.sh). The fights are won with the
+# brawl of story_route.sh; fights.sh looks at the fighting. Each check replays the same keys from the
 # start and stops at its own point.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/story_route.sh"
+
+# The story, not the fighting, is tried here: the hero is invincible (the
+# second start-up setting), so that every blow of the brawls kills.
+settings=$work/invincible.txt
+printf '0\n1\n' >"$settings"
 
 # grey_entries FILE: how many of the picture's palette entries are grey.
 grey_entries() {
@@ -46,14 +51,14 @@ expect outside 2 1 101=3 102=1 302=0
 # The hammer by the bridge moves both maps on; the road home ends at the
 # town's gate in phase 4, Kang waiting there. Pictures of the way: the inn,
 # the legend's flashback, the road and the gate.
-play hammer "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${hammer[@]}" "${rifleman[@]:0:1}" "+28 quit"
+play hammer "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}" "${rifleman[@]:0:1}" "+28 quit"
 expect hammer 2 2 101=4 102=2
 [ "$(hero hammer y)" -lt 720 ] || fail "the hero is not by the bridge: $(hero hammer y)"
 shots=(inn legend road gate)
 home=(
   "${to_inn[@]}" "+709 shot $work/home-inn.png" "${to_grandmother[@]}" "+408 shot $work/home-legend.png"
-  "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}" "${outskirts[@]}" "${ambush[@]}" "${hammer[@]}"
-  "+190 shot $work/home-road.png" "${rifleman[@]}" "${road_home[@]}" "+328 shot $work/home-gate.png")
+  "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}"
+  "+190 shot $work/home-road.png" "${rifleman[@]}" "${rifleman_beaten[@]}" "${road_home[@]}" "+328 shot $work/home-gate.png")
 play home "${home[@]}" "+338 quit"
 expect home 1 4 101=4 102=2
 [ "$(hero home x),$(hero home y)" = "720,260" ] || fail "the hero came home at $(hero home x),$(hero home y)"
@@ -61,7 +66,8 @@ grep -q '"charId": 13, "x": 800, "y": 300' "$work/home.json" || fail "Kang is no
 
 # Kang moves the town on to phase 5; the grandmother's story ends the
 # chapter (variable 304 remembers it for this visit).
-play ending "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${hammer[@]}" "${rifleman[@]}" "${road_home[@]}" "${ending[@]}" "+38 quit"
+play ending "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}" "${rifleman[@]}" \
+  "${rifleman_beaten[@]}" "${road_home[@]}" "${ending[@]}" "+38 quit"
 expect ending 1 5 101=5 102=2 304=1
 
 # The same keys give the same state and the same frames.

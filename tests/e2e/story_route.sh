@@ -36,17 +36,32 @@ ambush=(
   "+84 press SPACE" "+99 down UP" "wait var 301 1 timeout 300" "+1 up UP"
   "+80 press SPACE" "+232 press SPACE" "+278 press SPACE" "+382 press SPACE" "+426 press SPACE"
   "wait var 301 2 timeout 100")
-# On past them to the bridge (until the fights can be fought, the hero walks
-# by); the hammer, three pages.
+# A brawl that stands its ground: the hero turns left, up, right and down in
+# turn (a tap turns him on the spot) and jabs with Ctrl held after each turn;
+# 28 rounds of 66 frames. Lines for the time after a fight is won wait for
+# its variable, so they go after these.
+brawl=()
+for ((round = 0, t = 1; round < 28; round++, t += 66)); do
+  turn=(LEFT UP RIGHT DOWN)
+  brawl+=("+$t down ${turn[round % 4]}" "+$((t + 2)) up ${turn[round % 4]}" "+$((t + 12)) down CONTROL"
+    "+$((t + 40)) up CONTROL")
+done
+# The bandits beaten (variable 301 is 3); two pages after the fight.
+bandits_beaten=("${brawl[@]}" "wait var 301 3 timeout 100" "+60 press SPACE" "+120 press SPACE" "wait frames 10")
+# On to the bridge; the hammer, three pages.
 hammer=("+20 down UP" "+70 up UP" "+176 press SPACE" "+206 press SPACE" "+238 press SPACE")
 # The hammer moves the town to phase 4; down the road, where the rifleman
 # and his knife man stop the hero: four pages, and the fight is on when
 # variable 302 is 2.
-rifleman=(
-  "wait var 101 4 timeout 300" "+38 down DOWN" "wait var 302 1 timeout 200" "+1 up DOWN"
-  "+112 press SPACE" "+228 press SPACE" "+328 press SPACE" "+354 press SPACE"
-  "wait var 302 2 timeout 100")
-# On past them, down the road home.
+# Where the fight before left the hero decides how far the camera pans to
+# the rifleman, so Space is pressed every 30 frames until the pages are
+# through (a press in the fight talks to nobody).
+rifleman=("wait var 101 4 timeout 300" "+38 down DOWN" "wait var 302 1 timeout 200" "+1 up DOWN")
+for ((t = 60; t <= 600; t += 30)); do rifleman+=("+$t press SPACE"); done
+rifleman+=("wait var 302 2 timeout 100")
+# The rifleman and his knife man beaten (variable 302 is 3), one page; then
+# down the road home.
+rifleman_beaten=("${brawl[@]}" "wait var 302 3 timeout 100" "+60 press SPACE" "wait frames 10")
 road_home=("+98 down DOWN" "+168 up DOWN")
 # Kang reads the writing on the hammer (four pages) and moves the town on
 # to phase 5; down the high street (the well catches the hero's eye on the
@@ -62,12 +77,14 @@ ending=(
 trip=("${to_inn[@]}" "${to_grandmother[@]}" "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}")
 
 # play NAME LINES...: runs the input lines (which end the run with a quit
-# line); the dump is $work/NAME.json.
+# line), with the start-up settings of the file $settings when it is set;
+# the dump is $work/NAME.json.
 play() {
   local name=$1
   shift
   printf '%s\n' "$@" >"$work/$name.keys"
-  expect_status 0 "$game" --headless --data "$work/demo" --input "$work/$name.keys" --dump-state "$work/$name.json"
+  expect_status 0 "$game" --headless --data "$work/demo" ${settings:+--settings "$settings"} --input "$work/$name.keys" \
+    --dump-state "$work/$name.json"
 }
 # hero NAME KEY: a number of the hero's record in the dump $work/NAME.json.
 hero() { sed -n 's/.*"hero": {\(.*\)}.*/\1/p' "$work/$1.json" | tr ',' '\n' | sed -n "s/.*\"$2\": *\(-\?[0-9]*\).*/\1/p"; }
