@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   }
   // What the input script's waits may ask of the game, in one place.
   platform::SetGameProbe({[] { return static_cast<int>(g_loop.gameState); },
-                          [](int k) { return static_cast<int>(GetScriptVariable(k)); }});
+                          [](int k) { return static_cast<int>(GetScriptVariable(k)); }, WriteStateNow});
   if (o.headless)
     platform::UseBackend(platform::MakeHeadlessBackend(std::move(input)));
   else

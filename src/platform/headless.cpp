@@ -41,6 +41,8 @@ class Headless final : public Backend {
   void Show(const uint8_t* pixels, int pitch, const uint8_t* rgb) override {
     for (const std::string& file : input_.ShotsOf(FramesShown() + 1))
       if (!WritePng(file, 640, 480, pixels, pitch, rgb)) std::fprintf(stderr, "dalmuri: cannot write %s\n", file.c_str());
+    for (const std::string& file : input_.DumpsOf(FramesShown() + 1))
+      if (!Probe().dumpState || !Probe().dumpState(file)) std::fprintf(stderr, "dalmuri: cannot write %s\n", file.c_str());
   }
 
   void SetFullScreen(bool) override {}

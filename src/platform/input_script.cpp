@@ -94,10 +94,10 @@ bool InputScript::Parse(std::istream& in, const std::string& name, InputScript& 
         e.down = false;
         events.push_back(e);
       }
-    } else if (action == "shot") {
-      if (w.size() != 3) return fail("expected '" + w[0] + " shot FILE.png'");
-      if (e.frame == 0) return fail("a shot wants a frame still to come: shown frames count from 1");
-      e.kind = Event::Shot;
+    } else if (action == "shot" || action == "dump") {
+      if (w.size() != 3) return fail("expected '" + w[0] + " " + action + (action == "shot" ? " FILE.png'" : " FILE.json'"));
+      if (e.frame == 0) return fail("a " + action + " wants a frame still to come: shown frames count from 1");
+      e.kind = action == "shot" ? Event::Shot : Event::Dump;
       e.file = w[2];
       events.push_back(e);
     } else if (action == "quit") {
@@ -105,9 +105,9 @@ bool InputScript::Parse(std::istream& in, const std::string& name, InputScript& 
       e.kind = Event::Quit;
       events.push_back(e);
     } else if (action.empty()) {
-      return fail("expected an action after '" + w[0] + "': down, up, press, shot or quit");
+      return fail("expected an action after '" + w[0] + "': down, up, press, shot, dump or quit");
     } else {
-      return fail("unknown action '" + action + "' (down, up, press, shot or quit)");
+      return fail("unknown action '" + action + "' (down, up, press, shot, dump or quit)");
     }
   }
   for (Segment& s : out.segments_)
@@ -132,7 +132,7 @@ void InputScript::Begin(size_t segment, int base) {
   base_ = base;
   waitStart_ = -1;
   for (const Event& e : segments_[segment].events)
-    if (e.kind == Event::Shot) shots_.push_back({base + e.frame, e.file});
+    if (e.kind == Event::Shot || e.kind == Event::Dump) shots_.push_back({base + e.frame, e.file, e.kind == Event::Dump});
 }
 
 bool InputScript::Met(const Wait& w, int elapsed, const GameProbe& probe, std::string& now) const {
@@ -179,11 +179,19 @@ void InputScript::Poll(int framesShown, const GameProbe& probe, std::vector<Acti
   }
 }
 
-std::vector<std::string> InputScript::ShotsOf(int frame) const {
+namespace {
+
+std::vector<std::string> FilesOf(const std::vector<InputScript::Shot>& shots, int frame, bool dump) {
   std::vector<std::string> files;
-  for (const Shot& s : shots_)
-    if (s.frame == frame) files.push_back(s.file);
+  for (const InputScript::Shot& s : shots)
+    if (s.frame == frame && s.dump == dump) files.push_back(s.file);
   return files;
 }
+
+}  // namespace
+
+std::vector<std::string> InputScript::ShotsOf(int frame) const { return FilesOf(shots_, frame, false); }
+
+std::vector<std::string> InputScript::DumpsOf(int frame) const { return FilesOf(shots_, frame, true); }
 
 }  // namespace platform

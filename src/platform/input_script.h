@@ -5,6 +5,7 @@
 //
 //   FRAME down|up|press KEY    a key on shown frame FRAME (press: up on FRAME+1)
 //   FRAME shot FILE.png        write shown frame FRAME as a PNG
+//   FRAME dump FILE.json       write the game's state summary when frame FRAME is shown
 //   FRAME quit                 end the run (as --frames does)
 //   wait state N [timeout F]   until the top-level game state is N
 //   wait var K V [timeout F]   until script variable K is V
@@ -27,6 +28,7 @@ namespace platform {
 struct GameProbe {
   std::function<int()> gameState;       // the top-level game state
   std::function<int(int)> variable;     // script variable K, 0..899
+  std::function<bool(const std::string&)> dumpState;  // the state summary into a file
 };
 
 class InputScript {
@@ -37,9 +39,11 @@ class InputScript {
     int vk = 0;
     bool down = false;
   };
+  // A file to write when a frame is shown: a picture of it, or the game's state.
   struct Shot {
     int frame;
     std::string file;
+    bool dump;
   };
 
   // Reads a script; on failure false with "NAME:LINE: problem". Shot file
@@ -52,9 +56,10 @@ class InputScript {
   // the script; Failure() then says which line and why.
   void Poll(int framesShown, const GameProbe& probe, std::vector<Action>& due);
 
-  // The files to write when shown frame `frame` is shown (only shots whose
-  // wait has ended are known).
+  // The files to write when shown frame `frame` is shown (only those whose
+  // wait has ended are known): pictures, and state dumps.
   std::vector<std::string> ShotsOf(int frame) const;
+  std::vector<std::string> DumpsOf(int frame) const;
 
   const std::string& Failure() const { return failure_; }
 
@@ -69,7 +74,7 @@ class InputScript {
   };
   struct Event {
     int frame;  // from the segment's base
-    enum Kind { Key, Quit, Shot } kind;
+    enum Kind { Key, Quit, Shot, Dump } kind;
     int vk = 0;
     bool down = false;
     std::string file;

@@ -55,12 +55,8 @@ void AddActors(std::string& out) {
   out += "],\n";
 }
 
-}  // namespace
-
-void TakeStateDump() {
-  if (g_dump.taken) return;
-  std::string& out = g_dump.text;
-  out.clear();
+std::string StateText() {
+  std::string out;
   out += Format("{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_loop.gameState, platform::FramesShown());
   out += Format("  \"map\": %d,\n  \"phase\": %d,\n", g_map.mapNumber, MapPhase(g_map.mapNumber));
   out += Format("  \"battle\": %d,\n", g_battle.active ? 1 : 0);
@@ -68,13 +64,27 @@ void TakeStateDump() {
   AddActors(out);
   AddVariables(out);
   out += "}\n";
+  return out;
+}
+
+bool WriteText(const std::string& text, const std::string& file) {
+  FILE* f = std::fopen(file.c_str(), "w");
+  if (!f) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  return std::fclose(f) == 0 && written;
+}
+
+}  // namespace
+
+void TakeStateDump() {
+  if (g_dump.taken) return;
+  g_dump.text = StateText();
   g_dump.taken = true;
 }
 
 bool WriteStateDump(const std::string& file) {
   TakeStateDump();
-  FILE* f = std::fopen(file.c_str(), "w");
-  if (!f) return false;
-  const bool written = std::fwrite(g_dump.text.data(), 1, g_dump.text.size(), f) == g_dump.text.size();
-  return std::fclose(f) == 0 && written;
+  return WriteText(g_dump.text, file);
 }
+
+bool WriteStateNow(const std::string& file) { return WriteText(StateText(), file); }

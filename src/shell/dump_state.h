@@ -7,3 +7,5 @@ void TakeStateDump();
 // Writes the summary taken (or takes it now); false when the file cannot
 // be written.
 bool WriteStateDump(const std::string& file);
+// Writes the summary of this moment, whether or not one was taken.
+bool WriteStateNow(const std::string& file);

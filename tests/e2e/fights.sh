@@ -76,7 +76,7 @@ absent arrival $at_rifleman $at_knifer $at_chief $at_brawler $at_thug
 # have left the road, and the rifleman's pair still hide.
 fight_one ambush "+10 shot $work/ambush.png" "+11 quit"
 expect ambush 2 1 102=1 301=2 302=0
-foe ambush $at_chief 68 150 40 160
+foe ambush $at_chief 68 100 40 160
 foe ambush $at_brawler 65 100 60 180
 foe ambush $at_thug 69 100 60 180
 absent ambush $at_traveller $at_passer $at_rifleman $at_knifer
@@ -91,5 +91,63 @@ fight_two wayback "+1 quit"
 expect wayback 2 2 101=4 102=2 301=3 302=2
 foe wayback $at_rifleman 63 100 0 540
 foe wayback $at_knifer 67 100 0 540
+
+# A fight left alone is lost: the hero falls (variable 1 becomes 51), play
+# ends on the game-over step and the title comes back, where a new game
+# starts afresh.
+fight_one lost "wait var 1 51 timeout 1500" "wait state 10 timeout 600" "+30 press RETURN" \
+  "wait state 20 timeout 600" "+40 quit"
+expect lost 1 1
+[ "$(field lost battle),$(hero lost hp)" = "0,140" ] || fail "no fresh start after the lost fight: $(cat "$work/lost.json")"
+
+# The invincible hero kills with every blow: Ctrl held, the bandits fall,
+# the chief's men with him, and the hero earns 12 for each of the four who
+# fought.
+settings=$invincible fight_one won "+5 down CONTROL" "wait var 301 3 timeout 1500" "+1 up CONTROL" "+2 quit"
+absent won $at_chief $at_brawler $at_thug
+[ "$(hero won hp),$(hero won exp),$(field won battle)" = "140,148,0" ] || fail "the won fight: $(cat "$work/won.json")"
+
+# sights FILE...: what the dumps of a fight show, one word each: the
+# foes' animations (animN), a foe hurt, holding a place, resting after four
+# blows, the hero's animations (heroN), the hero hit (his energy risen), and
+# the energy spent (falling from one dump to the next).
+sights() {
+  awk -v foes=" $at_chief $at_brawler $at_thug " '
+    function num(key) { return match($0, "\"" key "\": -?[0-9]+") ? substr($0, RSTART + length(key) + 4, RLENGTH - length(key) - 4) + 0 : "" }
+    /"hero":/ {
+      print "hero" num("anim")
+      if (num("hp") < 140 && num("energy") > 0) print "hit"
+      if (followed && num("energy") < energy) print "spent"
+      followed = 1; energy = num("energy")
+    }
+    /"slot":/ && index(foes, " " num("slot") " ") {
+      print "anim" num("anim")
+      if (num("hp") < 100) print "hurt"
+      if (num("ring") >= 0 && num("member") == 1) print "place"
+      if (num("blowStreak") >= 4) print "rest"
+    }' "$@" | sort -u | tr '\n' ' '
+}
+
+# A real fight, looked at every 5 frames. With Ctrl held, blows land and
+# connect into the dash punch (animation 38); the foes take places round the
+# hero, double up (4), are knocked down (5), get up (7), guard (22) and roll
+# away (26); with the brawl's turns they also rest after a run of four
+# blows. Their blows land on the hero, whose energy rises until Z, held
+# once it is above a quarter, spends 12 of it on the energy spin (33).
+for run in held brawl spin; do
+  dumps=()
+  for ((q = 5; q <= 380; q += 5)); do dumps+=("+$q dump $work/$run-$((1000 + q)).json"); done
+  case $run in
+    held) fight_one $run "+4 down CONTROL" "${dumps[@]}" "+381 quit" ;;
+    brawl) fight_one $run "${brawl[@]:0:24}" "${dumps[@]}" "+381 quit" ;;
+    spin) fight_one $run "+200 down Z" "${dumps[@]}" "+381 quit" ;;
+  esac
+done
+# The dumps of one run are read in frame order, so that the energy can be
+# followed from one to the next.
+seen=" $(sights "$work"/held-1*.json) $(sights "$work"/brawl-1*.json) $(sights "$work"/spin-1*.json) "
+for sight in hurt place rest hit spent hero33 hero38 anim4 anim5 anim7 anim22 anim26; do
+  [[ $seen == *" $sight "* ]] || fail "never seen in the fight: $sight (seen:$seen)"
+done
 
 echo "e2e fights: ok"

@@ -39,7 +39,7 @@ struct FakeGame {
     return value;
   }
   platform::GameProbe Probe() {
-    return {[this] { return State(); }, [this](int k) { return Variable(k); }};
+    return {[this] { return State(); }, [this](int k) { return Variable(k); }, nullptr};
   }
 };
 
@@ -77,6 +77,7 @@ TEST(InputScript, BadLinesNameTheFileTheLineAndTheProblem) {
       {"999999999999 press A", "bad frame number"},
       {"0 shot a.png", "a shot wants a frame still to come"},
       {"5 shot", "expected '5 shot FILE.png'"},
+      {"5 dump", "expected '5 dump FILE.json'"},
       {"5 quit now", "'quit' takes nothing after it"},
       {"wait", "expected 'wait state N', 'wait var K V' or 'wait frames N'"},
       {"wait state", "expected 'wait state N'"},
@@ -186,12 +187,14 @@ TEST(InputScript, AWaitMetOnItsLastFrameDoesNotTimeOut) {
 TEST(InputScript, ShotsAreKnownOnceTheirWaitHasEnded) {
   FakeGame game;
   game.stateFrom = {{40, 20}};
-  InputScript script = Parsed("3 shot first.png\nwait state 20\n+5 shot a.png\n+5 shot b.png\n");
+  InputScript script = Parsed("3 shot first.png\nwait state 20\n+5 shot a.png\n+5 dump a.json\n+5 shot b.png\n");
   EXPECT_EQ(script.ShotsOf(3), std::vector<std::string>{"first.png"});
   Play(script, game, 39);
   EXPECT_TRUE(script.ShotsOf(45).empty());
+  EXPECT_TRUE(script.DumpsOf(45).empty());
   Play(script, game, 40);
   EXPECT_EQ(script.ShotsOf(45), (std::vector<std::string>{"a.png", "b.png"}));
+  EXPECT_EQ(script.DumpsOf(45), std::vector<std::string>{"a.json"});
 }
 
 // The headless backend: keys reach the message queue, a shot is written on
