@@ -3,18 +3,28 @@
 // scene, then frames run back to back with the pacing wait left out.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <unistd.h>
 
 #include "actors/actors.h"
+#include "actors/battle.h"
+#include "actors/map_steps.h"
+#include "actors/update.h"
+#include "common/settings.h"
+#include "common/variables.h"
 #include "common/fatal.h"
 #include "common/paths.h"
 #include "map/map.h"
 #include "map/view.h"
 #include "platform/platform.h"
+#include "script/command_handlers.h"
+#include "script/load_map.h"
 #include "shell/game_state.h"
 #include "shell/play_frame.h"
 #include "video/display.h"
@@ -79,5 +89,73 @@ void BM_PlayFrameCrowdedTown(benchmark::State& state) {
   state.SetLabel(std::to_string(onScreen) + " figures in view");
 }
 BENCHMARK(BM_PlayFrameCrowdedTown)->Unit(benchmark::kMicrosecond);
+
+// On the outskirts every map slot becomes a fighter with the hero's moves,
+// standing in two rings round the hero within the view, and a script's
+// BattleStart makes them all members. The hero is invincible and stands
+// still, so the fight goes on: members take places, walk there straight or
+// plan paths round the trees, the river and the farm in the tactics steps,
+// and attack.
+void FillTheFight() {
+  if (g_map.mapNumber != 2) {
+    g_map.loadingMarker = 1;
+    SetScriptVariable(102, 2);  // the outskirts after the hammer is found
+    LoadMap(2, 0);
+    g_loop.gameState = PlayFrame();
+  }
+  g_map.mapActorCount = kActorSlots;
+  g_map.passerSlotCount = 0;
+  for (int slot = 1; slot < kActorSlots; ++slot) g_actors.actors[slot].hp = kAbsent;
+  buildOccupancyGrid();
+  PlayerActor().x = 820;  // on the road south of the bridge: the foes beyond the river
+  PlayerActor().y = 740;  // come over it
+  FollowActor(kHeroSlot);
+  const Actor hero = PlayerActor();
+  for (int slot = 1; slot < kActorSlots; ++slot) {
+    Actor& a = g_actors.actors[slot];
+    a = hero;
+    const double angle = slot * 2 * std::numbers::pi / (kActorSlots - 1);
+    const int radius = slot % 2 ? 150 : 230;
+    a.slot = static_cast<int8_t>(slot);
+    a.charId = 65;
+    a.x = static_cast<int16_t>(std::clamp<int>(hero.x + radius * std::cos(angle), g_view.cameraX + 20, g_view.cameraX + 620));
+    a.y = static_cast<int16_t>(std::clamp<int>(hero.y + radius * std::sin(angle), g_view.cameraY + 20, g_view.cameraY + 460));
+    a.hp = a.hpMax = 100;
+    a.specialCount = 4;
+    a.battleOut = 0;
+    a.mode = kModeIdle;
+    a.route = -1;
+    a.ring = -1;
+  }
+  g_settings.values.invincibleHero = 1;
+  BattleStart();
+}
+
+// The fight is set up again every 300 frames (outside the timing), so that
+// the members keep coming rather than all standing round the hero.
+void BM_PlayFrameBattle(benchmark::State& state) {
+  TheDemoGame();
+  int frames = 0, walked = 0, planned = 0;
+  for (auto _ : state) {
+    if (frames++ % 300 == 0) {
+      state.PauseTiming();
+      FillTheFight();
+      state.ResumeTiming();
+    }
+    g_loop.lastFrameMark = platform::Ticks() - 100;
+    g_loop.gameState = PlayFrame();
+    for (int slot = 1; slot < kActorSlots; ++slot) {
+      const int8_t mode = g_actors.actors[slot].mode;
+      walked += mode >= kModeRoutePlanned;
+      planned += mode == kModeRoutePlanned || mode == kModeRoutePausedPlanned;
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+  char walking[64];
+  std::snprintf(walking, sizeof walking, "%.1f on their way to a place (%.1f along a planned path)",
+                static_cast<double>(walked) / frames, static_cast<double>(planned) / frames);
+  state.SetLabel(std::to_string(g_battle.memberCount - 1) + " foes, " + walking);
+}
+BENCHMARK(BM_PlayFrameBattle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

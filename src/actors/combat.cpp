@@ -84,7 +84,7 @@ bool OutOfFight(int slot) {
     g_battle.member[slot] = 0;
     return true;
   }
-  return a.mode != kModeIdle && (a.mode < kModeRoutePlanned || a.mode > kModeRoutePausedStraight);
+  return a.mode != kModeIdle && (a.mode < kModeRoutePlanned || a.mode > kModeRoutePausedPlanned);
 }
 
 void CountDownVictory() {

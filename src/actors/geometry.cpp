@@ -117,7 +117,23 @@ int frontBoxDirection(const Actor& a, int px, int py) {
   return inside ? a.dir : -1;
 }
 
+namespace {
+
+// A point more than 10 pixels outside the line's box is never near it,
+// which settles most lines of a map without the arithmetic of nearLine. A
+// line under 2 pixels on both axes is measured as a whole line and gets no
+// shortcut.
+inline bool FarFromLineBox(int px, int py, const DontLine& line) {
+  constexpr int kMargin = 11;
+  if (std::abs(line.x2 - line.x1) < 2 && std::abs(line.y2 - line.y1) < 2) return false;
+  return px < std::min(line.x1, line.x2) - kMargin || px > std::max(line.x1, line.x2) + kMargin ||
+         py < std::min(line.y1, line.y2) - kMargin || py > std::max(line.y1, line.y2) + kMargin;
+}
+
+}  // namespace
+
 bool nearLine(int px, int py, const DontLine& line) {
+  if (FarFromLineBox(px, py, line)) return false;
   const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
   const double lengthSq = dx * dx + dy * dy;
   const double t = lengthSq > 0 ? ((px - line.x1) * dx + (py - line.y1) * dy) / lengthSq : 0.0;
@@ -133,8 +149,10 @@ bool nearLine(int px, int py, const DontLine& line) {
 bool isPositionBlocked(Actor& a) {
   bool found = false;
   a.hitShapeCount = 0;
-  for (int i = 0; i < Group0Count(); ++i) {
-    if (!nearLine(a.x, a.y, g_dontLines.groups[0][i])) continue;
+  const int count = Group0Count();
+  for (int i = 0; i < count; ++i) {
+    const DontLine& line = g_dontLines.groups[0][i];
+    if (FarFromLineBox(a.x, a.y, line) || !nearLine(a.x, a.y, line)) continue;
     found = true;
     // Lines beyond the tenth still block; only ten are listed.
     if (a.hitShapeCount < kHitShapes) a.hitShapes[a.hitShapeCount++] = static_cast<int16_t>(i);

@@ -291,6 +291,22 @@ TEST_F(CombatTest, TheHeroFallsAndPlayEndsFiftyFramesLater) {
   }
 }
 
+TEST_F(CombatTest, AFoeStandingOrOnHisWayKeepsTheFightGoing) {
+  struct Case {
+    int8_t mode;
+    bool out;
+  } cases[] = {{kModeIdle, false},         {kModeRoutePlanned, false}, {kModeRouteStraight, false},
+               {kModeRoutePausedStraight, false}, {kModeRoutePausedPlanned, false}, {kModeOnce, true}};
+  for (const Case& c : cases) {
+    Actor& foe = Fighter(1, 540, 500, 3);
+    foe.mode = c.mode;
+    g_combat.battleResultTimer = 0;
+    checkBattleResult();
+    EXPECT_EQ(g_combat.battleResultTimer, c.out ? 150 : 0) << "mode " << int{c.mode};
+    EXPECT_EQ(g_battle.member[1], 1) << "a busy foe is out for this frame only";
+  }
+}
+
 TEST_F(CombatTest, AFoeThatLeavesTheMapIsOut) {
   Actor& foe = Fighter(1, 540, 500, 3);
   foe.x = -5;

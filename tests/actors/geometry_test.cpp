@@ -133,6 +133,37 @@ TEST_F(GeometryTest, NearALineMeansWithinTenPixelsAndNeverPastItsEnds) {
   }
 }
 
+// The quick rejection of points far from a line's box must not change an
+// answer: random lines, short and long, against points all round them,
+// measured the long way for comparison.
+TEST_F(GeometryTest, NearLineAnswersAsTheFullMeasureDoes) {
+  auto measured = [](int px, int py, const DontLine& l) {
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, lengthSq = dx * dx + dy * dy;
+    const double t = lengthSq > 0 ? ((px - l.x1) * dx + (py - l.y1) * dy) / lengthSq : 0.0;
+    const double fx = l.x1 + t * dx, fy = l.y1 + t * dy;
+    if (std::abs(l.x2 - l.x1) >= 2 && (fx < std::min(l.x1, l.x2) || fx > std::max(l.x1, l.x2))) return false;
+    if (std::abs(l.y2 - l.y1) >= 2 && (fy < std::min(l.y1, l.y2) || fy > std::max(l.y1, l.y2))) return false;
+    return static_cast<int64_t>((px - fx) * (px - fx) + (py - fy) * (py - fy)) <= 100;
+  };
+  uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1103515245 + 12345;
+    return static_cast<int>((seed >> 16) % n);
+  };
+  int near = 0;
+  for (int k = 0; k < 20000; ++k) {
+    const int span = k % 3 == 0 ? 3 : 300;
+    const int x1 = 200 + next(span), y1 = 200 + next(span);
+    const DontLine line = MakeDontLine(x1, y1, x1 + next(span) - span / 2, y1 + next(span) - span / 2);
+    const int px = std::min(line.x1, line.x2) - 20 + next(std::abs(line.x2 - line.x1) + 41);
+    const int py = std::min(line.y1, line.y2) - 20 + next(std::abs(line.y2 - line.y1) + 41);
+    ASSERT_EQ(nearLine(px, py, line), measured(px, py, line))
+        << "(" << line.x1 << "," << line.y1 << ")-(" << line.x2 << "," << line.y2 << ") and " << px << "," << py;
+    near += measured(px, py, line);
+  }
+  EXPECT_GT(near, 1000) << "the points come close enough to matter";
+}
+
 TEST_F(GeometryTest, APathIsBlockedOnlyByCrossingALine) {
   AddLine(100, 0, 100, 200);
   EXPECT_FALSE(pathIsClear(50, 100, 150, 100));
