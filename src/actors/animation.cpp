@@ -56,26 +56,25 @@ AnimationSet* SetByHandle(int set) {
   return set >= 0 && set < g_animation.setCount ? &g_animation.sets[set] : nullptr;
 }
 
+void ShowEntry(Actor& a, const ActionEntry& e) {
+  a.anim = e.anim;
+  a.moveKind = e.moveKind;
+  a.airborne = e.airborne;
+}
+
 }  // namespace
 
 void startAnimation(Actor& a, int code, int mode) {
   const ActionEntry* e = FindEntry(a, code);
   if (!e || e->anim < 0 || e->moveKind < 0 || e->airborne < 0) e = &a.actions[a.idleAction % kActionSlots];
-  a.anim = e->anim;
-  a.moveKind = e->moveKind;
-  a.airborne = e->airborne;
+  ShowEntry(a, *e);
   a.mode = static_cast<int8_t>(mode);
   a.firstFramePending = 1;
   a.animStarted = 1;
   a.frame = 0;
 }
 
-void useAction(Actor& a, int slot) {
-  const ActionEntry& e = a.actions[slot % kActionSlots];
-  a.anim = e.anim;
-  a.moveKind = e.moveKind;
-  a.airborne = e.airborne;
-}
+void useAction(Actor& a, int slot) { ShowEntry(a, a.actions[slot % kActionSlots]); }
 
 void StartActionEntry(Actor& a, int slot) {
   useAction(a, slot);
@@ -84,10 +83,7 @@ void StartActionEntry(Actor& a, int slot) {
 }
 
 void startSpecial(Actor& a, int index) {
-  const ActionEntry& e = a.specials[index % kSpecialSlots];
-  a.anim = e.anim;
-  a.moveKind = e.moveKind;
-  a.airborne = e.airborne;
+  ShowEntry(a, a.specials[index % kSpecialSlots]);
   a.special = static_cast<int8_t>(index % kSpecialSlots);
   a.frame = 0;
   a.firstFramePending = 1;

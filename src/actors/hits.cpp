@@ -50,10 +50,8 @@ void Spark(Actor& a) {
 }
 
 void StartReaction(Actor& a, int slot, int moveKind) {
-  const ActionEntry& e = a.actions[slot];
-  a.anim = e.anim;
+  useAction(a, slot);
   a.moveKind = static_cast<int8_t>(moveKind);
-  a.airborne = e.airborne;
   a.animStarted = 1;
   a.firstFramePending = 1;
 }

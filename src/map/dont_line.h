@@ -40,14 +40,20 @@ struct DontLine {
 };
 static_assert(sizeof(DontLine) == 24 && offsetof(DontLine, terms) == 14);
 
-// A closed line from (x1, y1) to (x2, y2) with its terms.
-inline DontLine MakeDontLine(int x1, int y1, int x2, int y2) {
-  DontLine line{};
+// The end points of either kind of line, and its terms.
+template <class Line>
+void SetLineEnds(Line& line, int x1, int y1, int x2, int y2) {
   line.x1 = static_cast<int16_t>(x1);
   line.y1 = static_cast<int16_t>(y1);
   line.x2 = static_cast<int16_t>(x2);
   line.y2 = static_cast<int16_t>(y2);
   line.terms = MakeLineTerms(x1, y1, x2, y2);
+}
+
+// A closed line from (x1, y1) to (x2, y2) with its terms.
+inline DontLine MakeDontLine(int x1, int y1, int x2, int y2) {
+  DontLine line{};
+  SetLineEnds(line, x1, y1, x2, y2);
   return line;
 }
 
@@ -71,13 +77,9 @@ static_assert(sizeof(LinkedDontLine) == 52 && offsetof(LinkedDontLine, terms) ==
 // length, linked to nothing.
 inline LinkedDontLine MakeLinkedLine(int x1, int y1, int x2, int y2) {
   LinkedDontLine line{};
-  line.x1 = static_cast<int16_t>(x1);
-  line.x2 = static_cast<int16_t>(x2);
-  line.y1 = static_cast<int16_t>(y1);
-  line.y2 = static_cast<int16_t>(y2);
+  SetLineEnds(line, x1, y1, x2, y2);
   for (auto& end : line.linkedLine)
     for (int8_t& l : end) l = -1;
-  line.terms = MakeLineTerms(x1, y1, x2, y2);
   const int64_t dx = x2 - x1, dy = y2 - y1;
   line.lengthSquared = static_cast<int32_t>(dx * dx + dy * dy);
   return line;
