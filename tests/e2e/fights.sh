@@ -76,9 +76,9 @@ absent arrival $at_rifleman $at_knifer $at_chief $at_brawler $at_thug
 # have left the road, and the rifleman's pair still hide.
 fight_one ambush "+10 shot $work/ambush.png" "+11 quit"
 expect ambush 2 1 102=1 301=2 302=0
-foe ambush $at_chief 68 100 40 160
-foe ambush $at_brawler 65 100 60 180
-foe ambush $at_thug 69 100 60 180
+foe ambush $at_chief 68 60 40 160
+foe ambush $at_brawler 65 70 60 180
+foe ambush $at_thug 69 70 60 180
 absent ambush $at_traveller $at_passer $at_rifleman $at_knifer
 [ "$(hero ambush hp)" = "$(hero arrival hp)" ] || fail "the hero was hurt before the fight"
 # The words speak of a moonlit night, and the outskirts are drawn so: dark
@@ -108,7 +108,8 @@ absent won $at_chief $at_brawler $at_thug
 [ "$(hero won hp),$(hero won exp),$(field won battle)" = "140,148,0" ] || fail "the won fight: $(cat "$work/won.json")"
 
 # sights FILE...: what the dumps of a fight show, one word each: the
-# foes' animations (animN), a foe hurt, holding a place, resting after four
+# foes' animations (animN), a foe hurt (fewer hit points than in the first
+# dump), holding a place, resting after four
 # blows, the hero's animations (heroN), the hero hit (his energy risen), and
 # the energy spent (falling from one dump to the next).
 sights() {
@@ -122,11 +123,19 @@ sights() {
     }
     /"slot":/ && index(foes, " " num("slot") " ") {
       print "anim" num("anim")
-      if (num("hp") < 100) print "hurt"
+      slot = num("slot")
+      if (slot in first && num("hp") < first[slot]) print "hurt"
+      if (!(slot in first)) first[slot] = num("hp")
       if (num("ring") >= 0 && num("member") == 1) print "place"
       if (num("blowStreak") >= 4) print "rest"
     }' "$@" | sort -u | tr '\n' ' '
 }
+
+# Fought for real, the bandits' fight is won by holding Ctrl: the chief
+# falls, his men with him, and the story goes on with the hero standing.
+fight_one fought "+4 down CONTROL" "wait var 301 3 timeout 1500" "+1 up CONTROL" "+2 quit"
+absent fought $at_chief $at_brawler $at_thug
+[ "$(hero fought hp)" -gt 0 ] && [ "$(hero fought exp)" = 148 ] || fail "the fought fight: $(cat "$work/fought.json")"
 
 # A real fight, looked at every 5 frames. With Ctrl held, blows land and
 # connect into the dash punch (animation 38); the foes take places round the
