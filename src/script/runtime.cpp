@@ -162,9 +162,9 @@ void RunScript(int slot) {
   int32_t steps = 0;
   try {
     while (Step()) {
-      if (++steps < kStepsWithoutFrame) continue;
+      if (++steps < s.stepsWithoutFrame) continue;
       if (platform::FramesShown() == frame)
-        ScriptFault("%d instructions without a frame: the block never ends", kStepsWithoutFrame);
+        ScriptFault("%d instructions without a frame: the block never ends", s.stepsWithoutFrame);
       frame = platform::FramesShown();
       steps = 0;
     }

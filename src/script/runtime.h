@@ -27,6 +27,9 @@ struct ScriptState {
   int32_t returnStack[kReturnDepth] = {};
   int32_t depth = 0;
   bool stopFlag = false;
+  // Instructions run with no frame shown before a block counts as endless
+  // (the fuzzer, whose runs must end within a second, asks for fewer).
+  int32_t stepsWithoutFrame = kStepsWithoutFrame;
 
   ScriptCommand commands[kCommandCount] = {};
   // Name of the script file last loaded by LoadScriptFile ("Bn%03d%03d.z").
@@ -45,6 +48,6 @@ void ResetScriptRuntime();
 // Runs the block of entry slot `slot` until its end, a command that quits,
 // changes the game state to the logo or sets the StopFlag, or a fault.
 // Slot 0 runs only while the StopFlag is set; a slot at or beyond the entry
-// count runs nothing. kStepsWithoutFrame instructions with no frame shown
+// count runs nothing. `stepsWithoutFrame` instructions with no frame shown
 // between them are a fault (an endless loop).
 void RunScript(int slot);

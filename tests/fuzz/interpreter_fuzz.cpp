@@ -155,6 +155,10 @@ void StartWorld() {
   g_map.loadingMarker = 1;
   g_loop.gameState = PlayFrame();
   Drain();
+  // A loop that never shows a frame is caught after a hundred thousand
+  // instructions rather than ten million, so that it ends within the
+  // fuzzer's second under the sanitizers.
+  g_script.stepsWithoutFrame = 100000;
   g_start = new World;
   Save(*g_start);
 }
