@@ -156,5 +156,3 @@ void checkBattleResult() {
   }
   if (heroDown) CountDownDeath();
 }
-
-void RecomputeHeroLevel() { ApplyLevelRule(PlayerActor()); }

@@ -26,5 +26,3 @@ void fireShot(Actor& shooter);
 // Once per gameplay frame: script variable 1 becomes 52, 50 after the
 // victory countdown, 51 after the hero's death countdown.
 void checkBattleResult();
-// The hero's level from his experience.
-void RecomputeHeroLevel();
