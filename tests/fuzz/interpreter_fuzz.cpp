@@ -19,6 +19,7 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/routes.h"
 #include "common/frame_loop.h"
 #include "common/paths.h"
 #include "common/variables.h"
@@ -91,6 +92,7 @@ struct World {
   PaletteState palette;
   BattleState battle;
   CombatState combat;
+  RouteState routes;
   LoopState loop;
   InputState input;
   ShellState shell;
@@ -108,6 +110,7 @@ void Save(World& w) {
   w.palette = g_palette;
   w.battle = g_battle;
   w.combat = g_combat;
+  w.routes = g_routes;
   w.loop = g_loop;
   w.input = g_input;
   w.shell = g_shell;
@@ -124,6 +127,7 @@ void Restore(const World& w) {
   g_palette = w.palette;
   g_battle = w.battle;
   g_combat = w.combat;
+  g_routes = w.routes;
   g_loop = w.loop;
   g_input = w.input;
   g_shell = w.shell;
