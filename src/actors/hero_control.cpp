@@ -256,11 +256,10 @@ int readActionCode() {
 int NearestMember() {
   const Actor& hero = PlayerActor();
   int best = -1;
-  int64_t bestSq = 0;
+  int32_t bestSq = 0;
   for (int i = 1; i < g_map.mapActorCount; ++i) {
     if (!g_battle.member[i]) continue;
-    const Actor& a = g_actors.actors[i];
-    const int64_t dx = a.x - hero.x, dy = a.y - hero.y, sq = dx * dx + dy * dy;
+    const int32_t sq = distanceSq(g_actors.actors[i], hero);
     if (best < 0 || sq < bestSq) {
       best = i;
       bestSq = sq;

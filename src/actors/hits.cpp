@@ -22,11 +22,6 @@ constexpr int16_t kLyingAnim = 6;
 
 bool HeavyMove(const Actor& hero) { return hero.special == 3 || hero.special == 4; }
 
-int64_t DistSq(const Actor& a, int x, int y) {
-  const int64_t dx = x - a.x, dy = y - a.y;
-  return dx * dx + dy * dy;
-}
-
 // Whether (x, y) lies on the side `a` faces (the side behind it when it
 // moves backwards).
 bool OnFacingSide(const Actor& a, int x, int y) {
@@ -139,7 +134,7 @@ void BreakObjects(const Actor& hero) {
   for (int i = 0; i < g_map.objectCount && i < kMapObjects; ++i) {
     MapObject& o = g_map.objects[i];
     if (o.state >= kObjectBreaking || o.state == kObjectFloor) continue;
-    if (InFrontBox(hero, o.x, o.y) && DistSq(hero, o.x, o.y) <= kReachSq) o.state = kObjectBreaking;
+    if (InFrontBox(hero, o.x, o.y) && distanceSq(hero.x, hero.y, o.x, o.y) <= kReachSq) o.state = kObjectBreaking;
   }
 }
 
