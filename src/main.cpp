@@ -2,9 +2,11 @@
 // the development front end and the test harness.
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "actors/items.h"
 #include "common/command_line.h"
 #include "common/paths.h"
 #include "common/settings.h"
@@ -19,7 +21,8 @@ namespace {
 const char* kUsage =
     "usage: dalmuri [--data DIR] [--windowed | --fullscreen] [--settings FILE]\n"
     "               [--headless] [--input FILE] [--frames N] [--shot N:FILE.png]...\n"
-    "               [--dump-state FILE] [--record FILE | --replay FILE]\n";
+    "               [--dump-state FILE] [--record FILE | --replay FILE]\n"
+    "               [--equip ITEM[,ITEM]...]\n";
 
 struct Options {
   std::string data = ".";
@@ -37,6 +40,19 @@ std::string Absolute(const std::string& path) { return std::filesystem::absolute
 // A frame number: shown frames are counted from 1, 0 is none.
 int FrameNumber(const CommandLine& line, const std::string& text) {
   return line.NumberOf(line.Word(), text, 0, 100000000, "frame number");
+}
+
+// Item numbers separated by commas, each held by an item table.
+std::vector<int16_t> ItemNumbers(const CommandLine& line, const std::string& list) {
+  std::vector<int16_t> items;
+  std::stringstream words(list);
+  for (std::string word; std::getline(words, word, ',');) {
+    const int item = line.NumberOf(line.Word(), word, 0, kItemNumbers - 1, "item number");
+    int category, row;
+    if (!FindItemNumber(item, category, row)) line.Fail("--equip: no item has the number " + word);
+    items.push_back(static_cast<int16_t>(item));
+  }
+  return items;
 }
 
 Options Parse(CommandLine& line) {
@@ -68,6 +84,8 @@ Options Parse(CommandLine& line) {
       if (g_shell.keyModeOverride >= 0) line.Fail("--record and --replay exclude each other");
       g_shell.keyModeOverride = line.Is("--record") ? kKeyModeRecording : kKeyModePlayback;
       g_shell.keyFile = Absolute(line.Value());
+    } else if (line.Is("--equip")) {
+      g_shell.equipAtStart = ItemNumbers(line, line.Value());
     } else {
       line.Reject();
     }

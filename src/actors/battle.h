@@ -1,7 +1,7 @@
 #pragma once
 // The state of a battle and of the hero's fighting: who takes part, the
 // places around the hero, the tactics clock, the hero's combo and input
-// ring, his equipment slots and the countdown that decides the outcome.
+// ring and the countdown that decides the outcome.
 // Saved games keep these tables.
 #include <cstdint>
 
@@ -23,16 +23,8 @@ struct BattleState {
 };
 extern BattleState g_battle;
 
-// An equipment slot: a row of the item table of its kind and the uses it
-// has left; row -1 is empty.
-struct EquipmentSlot {
-  int16_t row = -1;
-  int16_t usesLeft = 0;
-};
-
 struct CombatState {
   int8_t weaponKind = 0;     // 0 none, 1 sword, 2 long gun, 3 pistol, 4 club
-  EquipmentSlot weapon, gear, wear;
   uint8_t energySpin = 0;    // ends with each of the hero's animations
   uint8_t heroAttackedThisFrame = 0;
   int8_t targetSlot = -1;    // the member nearest to the hero

@@ -141,8 +141,6 @@ void applyPlainDamage(Actor& target) {
   if (&target == &PlayerActor()) GainEnergy(target);
 }
 
-void fireShot(Actor& shooter) { shooter.shotPending = 1; }
-
 void checkBattleResult() {
   SetScriptVariable(1, kBattleUndecided);
   const bool heroDown = PlayerActor().hp <= 0;

@@ -20,9 +20,6 @@ void resolveHits();
 void applyBlow(Actor& attacker, Actor& target);
 // Damage without an attacker (shots, thrown things, traps).
 void applyPlainDamage(Actor& target);
-// A gun goes off: the shooter waits for its shot to land before it fires
-// again.
-void fireShot(Actor& shooter);
 // Once per gameplay frame: script variable 1 becomes 52, 50 after the
 // victory countdown, 51 after the hero's death countdown.
 void checkBattleResult();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "actors/effects.h"
 #include "actors/map_steps.h"
 #include "map/dont_lines.h"
 #include "map/map_objects.h"
@@ -73,6 +74,7 @@ void DrawWorld() {
   SetBackgroundAtCamera();
   for (int i = 0; i < g_map.objectCount; ++i)
     if (g_map.objects[i].state == kObjectFloor) DrawMapObject(i);
+  drawShadows();
   DrawSortedList();
   DrawPassers();
 }

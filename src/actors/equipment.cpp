@@ -1,41 +1,29 @@
 #include "actors/equipment.h"
 
-#include "actors/battle.h"
+#include "actors/inventory.h"
+#include "actors/items.h"
 
 namespace {
 
-// The gear rows: flying-kick, rising-dragon and one-shot power.
-constexpr GearPowers kGearPowers[] = {
-    {5, 0, 0},  {10, 0, 0}, {15, 0, 0}, {20, 0, 0},  // footwear
-    {0, 10, 0}, {0, 15, 0}, {0, 20, 0}, {0, 25, 0},  // gloves
-    {0, 0, 5},  {0, 0, 10}, {0, 0, 15},              // headgear
-};
-constexpr int kGearRows = static_cast<int>(sizeof kGearPowers / sizeof kGearPowers[0]);
+bool HasUses(int slot) { return SlotFilled(slot) && g_inventory.slots[slot].usesLeft > 0; }
 
-bool HasUses(const EquipmentSlot& s) { return s.row >= 0 && s.usesLeft > 0; }
-
-// True when this use emptied the slot.
-bool Spend(EquipmentSlot& s) {
-  if (s.row < 0 || --s.usesLeft > 0) return false;
-  s = EquipmentSlot{};
-  return true;
+void Spend(int slot) {
+  if (SlotFilled(slot) && --g_inventory.slots[slot].usesLeft <= 0) UseUpSlot(slot);
 }
 
 }  // namespace
 
 GearPowers EquippedGear() {
-  const EquipmentSlot& g = g_combat.gear;
-  return HasUses(g) && g.row < kGearRows ? kGearPowers[g.row] : GearPowers{};
+  const GearItem* g = HasUses(kGearSlot) ? GearRow(g_inventory.slots[kGearSlot].index) : nullptr;
+  return g ? GearPowers{g->flyingKick, g->risingDragon, g->oneShot} : GearPowers{};
 }
 
-bool GearHasUses() { return HasUses(g_combat.gear); }
+bool GearHasUses() { return HasUses(kGearSlot); }
 
-bool WearHasUses() { return HasUses(g_combat.wear); }
+bool WearHasUses() { return HasUses(kWearSlot); }
 
-void SpendGearUse() { Spend(g_combat.gear); }
+void SpendGearUse() { Spend(kGearSlot); }
 
-void SpendWeaponUse() {
-  if (Spend(g_combat.weapon)) g_combat.weaponKind = 0;
-}
+void SpendWeaponUse() { Spend(kWeaponSlot); }
 
-void SpendWearUse() { Spend(g_combat.wear); }
+void SpendWearUse() { Spend(kWearSlot); }

@@ -176,6 +176,16 @@ bool isNearOtherActor(Actor& a) {
   return found;
 }
 
+int nearCollisionLine(Point a, Point b) {
+  const int count = Group0Count();
+  for (int i = 0; i < count; ++i) {
+    const DontLine& line = g_dontLines.groups[0][i];
+    if (nearLine(a.x, a.y, line)) return 0;
+    if (nearLine(b.x, b.y, line)) return 1;
+  }
+  return -1;
+}
+
 bool pathIsClear(int ax, int ay, int bx, int by) {
   for (int i = 0; i < Group0Count(); ++i) {
     const DontLine& e = g_dontLines.groups[0][i];

@@ -54,6 +54,9 @@ bool isNearOtherActor(Actor& a);
 // coordinates put further apart.
 int32_t distanceSq(int x1, int y1, int x2, int y2);
 int32_t distanceSq(const Actor& a, const Actor& b);
+// The collision lines in order: the first near a or b decides; 0 when a is
+// near it, 1 when only b is, -1 when no line is near either point.
+int nearCollisionLine(Point a, Point b);
 // False when the straight path crosses a collision line.
 bool pathIsClear(int ax, int ay, int bx, int by);
 

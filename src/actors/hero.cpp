@@ -4,6 +4,7 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/inventory.h"
 #include "common/files.h"
 #include "common/variables.h"
 #include "sprites/animation_sets.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int16_t kStartHp = 140;
 constexpr int kStartMoney = 3000;
+constexpr int kLastWeaponKind = 4;
 
 }  // namespace
 
@@ -29,6 +31,12 @@ void LoadWeaponSet(int weapon) {
   if (charId >= 0) ReadWeaponSet(charId);
 }
 
+void ArmHero(int kind) {
+  const bool armed = kind >= 1 && kind <= kLastWeaponKind;
+  g_combat.weaponKind = static_cast<int8_t>(armed ? kind : 0);
+  if (armed) LoadWeaponSet(kind - 1);
+}
+
 void ResetHeroForNewGame() {
   g_animation.weapon = AnimationSet{};
   Actor& hero = PlayerActor();
@@ -43,4 +51,5 @@ void ResetHeroForNewGame() {
   hero.hp = hero.hpMax = kStartHp;
   SetScriptVariable(0, kStartMoney);
   ApplyLevelRule(hero);
+  ResetInventory();
 }

@@ -5,8 +5,12 @@
 // Re-reads animation set 0 for the character of the hero's current form
 // (no strike fix-ups, nothing preloaded) and gives the hero that character.
 void ReloadHeroSet();
-// Reads the weapon animations of weapon w for the hero's character; a
-// character without weapon animations reads none.
+// Reads the weapon animations of weapon w (0 .. 3, the weapon family) for
+// the hero's character; a character without weapon animations reads none.
 void LoadWeaponSet(int weapon);
-// A new game: no weapon animations, and the hero's starting values.
+// The hero holds weapon kind 1 .. 4 (and its animations load), or nothing
+// for any other kind.
+void ArmHero(int kind);
+// A new game: no weapon animations, the hero's starting values and an
+// empty inventory.
 void ResetHeroForNewGame();

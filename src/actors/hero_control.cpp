@@ -7,11 +7,10 @@
 #include "actors/animation.h"
 #include "actors/battle.h"
 #include "actors/combat.h"
+#include "actors/drops.h"
 #include "actors/equipment.h"
 #include "actors/geometry.h"
 #include "input/input.h"
-
-HeroControlHooks g_heroControlHooks;
 
 namespace {
 
@@ -66,8 +65,6 @@ int GearMoveCode(int attackSum) {
 }
 
 bool Turning(const Actor& a) { return a.turnTo >= 0 && a.turnTo != a.dir; }
-
-bool TakeDrops() { return g_heroControlHooks.pickUpDrops && g_heroControlHooks.pickUpDrops(); }
 
 void ClearRing() {
   std::fill(std::begin(g_combat.inputRing), std::end(g_combat.inputRing), static_cast<int8_t>(-1));
@@ -134,7 +131,7 @@ void Walk(Actor& hero, int d) {
       return;
     }
     hero.moveKind = 1;
-    if (TakeDrops()) {
+    if (pickUpDrops()) {  // he stoops for what he walked onto
       anim = hero.actions[kActPickUp].anim;
       hero.moveKind = 0;
       hero.frame = 0;
@@ -205,7 +202,7 @@ void BeginAttack(Actor& hero, int h) {
 void Attack(Actor& hero, int c) {
   const int h = ApplyCombos(hero, c - kFirstAttack);
   if (h < 0) return BeginAttack(hero, 1);
-  TakeDrops();
+  pickUpDrops();
   BeginAttack(hero, h == 1 ? kFrontKickSpecial : h);
 }
 

@@ -16,10 +16,3 @@ int readActionCode();
 void controlHero();
 // The member nearest to the hero, -1 when none.
 int NearestMember();
-
-// Items lying about are picked up by the hero's hands: when an attack
-// starts and while he walks. True when something was taken (he then stoops).
-struct HeroControlHooks {
-  bool (*pickUpDrops)() = nullptr;
-};
-extern HeroControlHooks g_heroControlHooks;

@@ -7,6 +7,7 @@
 #include "actors/battle.h"
 #include "actors/combat.h"
 #include "actors/geometry.h"
+#include "actors/shots.h"
 #include "common/random.h"
 #include "map/map.h"
 

@@ -7,7 +7,10 @@
 #include "actors/actors.h"
 #include "actors/animation.h"
 #include "actors/battle.h"
+#include "actors/drops.h"
+#include "actors/effects.h"
 #include "actors/routes.h"
+#include "actors/shots.h"
 #include "common/files.h"
 #include "map/map.h"
 #include "map/map_objects.h"
@@ -158,11 +161,17 @@ void DrawFigure(Actor& a) {
   const int sy = a.y - g_view.cameraY - frame->yOffset - a.height;
   if (sy >= kViewLines) return;
   const int rows = sy + frame->height >= kLines ? kLines - sy : frame->height;
+  // Facing away, the body hides its own spark.
+  const bool sparkBehind = dir >= 4;
+  if (sparkBehind) drawHitSpark(a);
   DrawRowRuns(sx, sy, rows, frame->pixels);
+  if (!sparkBehind) drawHitSpark(a);
 }
 
+bool BlinkingDone(const Actor& a) { return a.hp == kAbsent && a.deathBlink <= 0; }
+
 // The checks every drawn actor passes; false when it is not drawn.
-bool DrawnAtAll(const Actor& a) { return a.anim >= 0 && !(a.hp == kAbsent && a.deathBlink <= 0) && a.noDraw != 1; }
+bool DrawnAtAll(const Actor& a) { return a.anim >= 0 && !BlinkingDone(a) && a.noDraw != 1; }
 
 // A dead figure blinks: hidden on every third frame while its counter runs.
 bool BlinkShows(Actor& a) {
@@ -176,6 +185,8 @@ bool BlinkShows(Actor& a) {
 
 void ResetActorsForMapLoad() {
   g_combat.chainLeader = -1;
+  g_drops.count = 0;
+  ClearShots();
   ResetFrameArena();
   ResetRoutes();
   for (int slot = 1; slot < kActorSlots; ++slot) g_actors.actors[slot].hp = -1;
@@ -248,6 +259,10 @@ bool ActorFrameRect(int slot, FigureRect& rect) {
 
 void DrawActor(int slot) {
   Actor& a = g_actors.actors[slot];
+  if (a.anim >= 0 && BlinkingDone(a)) {
+    drawDrop(a.x, a.y, a.dropIndex);  // what the fallen left takes its place
+    return;
+  }
   if (!DrawnAtAll(a) || a.invisible == 1 || !BlinkShows(a) || a.mode == kModeHidden) return;
   DrawFigure(a);
 }

@@ -14,7 +14,7 @@ struct MapFigure {
 };
 
 // Map load, in the order the load runs them.
-void ResetActorsForMapLoad();    // chain leader, frame arena, routes, old actors gone, hero at (-999, -999)
+void ResetActorsForMapLoad();    // chain leader, drop count, shots, frame arena, routes, old actors gone, hero at (-999, -999)
 void ApplyHeroForm();            // the hero's placement takes the character of his form
 void ReadActorActionTables();    // each map actor's entry of "all.tx_"
 void BuildAnimationSets();       // animation sets and their frames

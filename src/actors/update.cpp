@@ -7,6 +7,7 @@
 #include "actors/actors.h"
 #include "actors/animation.h"
 #include "actors/battle.h"
+#include "actors/drops.h"
 #include "actors/geometry.h"
 #include "actors/routes.h"
 #include "common/random.h"
@@ -76,6 +77,7 @@ void Die(Actor& a, int steps) {
   a.frameTimer = 150;
   a.moveKind = 0;
   a.animStarted = 1;
+  createDrop(a);
 }
 
 // Runs the end rules while the frame lies past the animation's steps;

@@ -90,12 +90,6 @@ void Roam() {
   if (Actor* a = ReadActorAnd(0).actor) SetWandering(*a, kModeIdleLoop, a->charId >= kFirstFigure ? 0 : Random(8), kActStanding);
 }
 
-namespace {
-
-constexpr int kLastWeaponKind = 4;
-
-}  // namespace
-
 void SetHeroForm() {
   const int32_t form = ReadValueOperand();
   if (form < 0 || form >= kHeroForms) return;
@@ -103,9 +97,4 @@ void SetHeroForm() {
   ReloadHeroSet();
 }
 
-void SetWeapon() {
-  const int32_t kind = ReadValueOperand();
-  const bool armed = kind >= 1 && kind <= kLastWeaponKind;
-  g_combat.weaponKind = static_cast<int8_t>(armed ? kind : 0);
-  if (armed) LoadWeaponSet(kind);
-}
+void SetWeapon() { ArmHero(ReadValueOperand()); }

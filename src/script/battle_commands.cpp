@@ -2,17 +2,22 @@
 // ends it once the battle variable says how it went.
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/drops.h"
 #include "actors/foes.h"
+#include "actors/inventory.h"
+#include "actors/shots.h"
 #include "common/variables.h"
 #include "input/input.h"
 #include "map/map.h"
 #include "map/minimap.h"
 #include "script/command_handlers.h"
 #include "script/operands.h"
+#include "script/runtime.h"
 
 namespace {
 
 constexpr uint8_t kGoneStepFrames = 3;
+constexpr int32_t kMinimapWork = 10000;  // instructions the minimap's building is worth
 
 // Doors and props left standing or shut vanish for the fight.
 void ClearTheField() {
@@ -22,6 +27,16 @@ void ClearTheField() {
     o.state = kObjectGone;
     o.timer = kGoneStepFrames;
   }
+}
+
+// Only the hero's armed form fights with his equipment; in the others it
+// comes off for the fight.
+void EquipForTheFight() {
+  if (g_actors.heroForm == kEquippedForm) {
+    ArmWithEquippedWeapon();
+    return;
+  }
+  for (int slot = 0; slot < kEquipSlots; ++slot) TakeOff(slot);
 }
 
 }  // namespace
@@ -34,8 +49,11 @@ void BattleStart() {
   PollEditorKeys();
   g_battle.tacticsTimer = kStartTactics;
   ++g_actors.progress;
+  g_drops.count = 0;
   BuildMinimap();
+  ChargeScriptSteps(kMinimapWork);
   ClearTheField();
+  EquipForTheFight();
 }
 
 void BattleEnd() {
@@ -45,6 +63,8 @@ void BattleEnd() {
   SetScriptVariable(1, 0);
   g_combat.energySpin = 0;
   g_combat.weaponKind = 0;
+  ClearDrops();
+  ClearShots();
 }
 
 void SetChainLeader() {

@@ -146,6 +146,8 @@ bool Step() {
 
 }  // namespace
 
+void ChargeScriptSteps(int32_t steps) { g_script.steps += steps; }
+
 void RunScript(int slot) {
   ScriptState& s = g_script;
   if (!s.stopFlag && slot == 0) return;
@@ -159,14 +161,14 @@ void RunScript(int slot) {
   // A block that jumps in a circle without ever waiting would hold the game
   // for good: so many instructions without a frame shown between them is a fault.
   int frame = platform::FramesShown();
-  int32_t steps = 0;
+  s.steps = 0;
   try {
     while (Step()) {
-      if (++steps < s.stepsWithoutFrame) continue;
+      if (++s.steps < s.stepsWithoutFrame) continue;
       if (platform::FramesShown() == frame)
         ScriptFault("%d instructions without a frame: the block never ends", s.stepsWithoutFrame);
       frame = platform::FramesShown();
-      steps = 0;
+      s.steps = 0;
     }
   } catch (const ScriptFaultStop&) {
   }

@@ -30,6 +30,7 @@ struct ScriptState {
   // Instructions run with no frame shown before a block counts as endless
   // (the fuzzer, whose runs must end within a second, asks for fewer).
   int32_t stepsWithoutFrame = kStepsWithoutFrame;
+  int32_t steps = 0;  // of the running block since the last frame
 
   ScriptCommand commands[kCommandCount] = {};
   // Name of the script file last loaded by LoadScriptFile ("Bn%03d%03d.z").
@@ -51,3 +52,6 @@ void ResetScriptRuntime();
 // count runs nothing. `stepsWithoutFrame` instructions with no frame shown
 // between them are a fault (an endless loop).
 void RunScript(int slot);
+// A command whose work is worth many instructions (a whole picture built)
+// counts as that many towards the endless-block guard.
+void ChargeScriptSteps(int32_t steps);

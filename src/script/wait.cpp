@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "actors/draw_world.h"
+#include "actors/effects.h"
 #include "common/frame_loop.h"
 #include "map/view.h"
 #include "video/display.h"
@@ -54,6 +55,7 @@ void CameraPan(int x, int y, int step) {
       --stepsY;
     }
     SetBackgroundAtCamera();
+    drawShadows();
     DrawSortedList();
     ComposeFrame();
     PresentFrame();

@@ -5,6 +5,9 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/drops.h"
+#include "actors/inventory.h"
+#include "actors/shots.h"
 #include "common/format.h"
 #include "common/variables.h"
 #include "map/map.h"
@@ -55,6 +58,49 @@ void AddActors(std::string& out) {
   out += "],\n";
 }
 
+void AddEquipment(std::string& out) {
+  static const char* const kSlotNames[kEquipSlots] = {"weapon", "gear", "wear"};
+  out += Format("  \"money\": %d,\n  \"weaponKind\": %d,\n  \"equipment\": {", GetScriptVariable(0),
+      g_combat.weaponKind);
+  for (int slot = 0; slot < kEquipSlots; ++slot) {
+    const EquipSlot& s = g_inventory.slots[slot];
+    out += Format("%s\"%s\": ", slot ? ", " : "", kSlotNames[slot]);
+    out += s.kind < 0 ? "null" : Format("{\"row\": %d, \"uses\": %d}", s.index, s.usesLeft);
+  }
+  out += "},\n  \"inventory\": [";
+  const char* separator = "";
+  for (int row = 0; row < kInventoryRows; ++row) {
+    const InventoryRow& r = g_inventory.rows[row];
+    if (r.index < 0) continue;
+    out += Format("%s{\"category\": %d, \"row\": %d, \"uses\": %d, \"equipped\": %d}", separator, r.category,
+        r.index, r.uses, g_inventory.equipped[row]);
+    separator = ", ";
+  }
+  out += "],\n";
+}
+
+// Drops still lying about and shots in flight.
+void AddDropsAndShots(std::string& out) {
+  out += "  \"drops\": [";
+  const char* separator = "";
+  for (int i = 0; i < kDropRecords; ++i) {
+    const ItemDrop& d = g_drops.drops[i];
+    if (d.lifetime < 0) continue;
+    out += Format("%s{\"index\": %d, \"x\": %d, \"y\": %d, \"lifetime\": %d, \"kind\": %d, \"value\": %d}",
+        separator, i, d.x, d.y, d.lifetime, d.kind, d.value);
+    separator = ", ";
+  }
+  out += "],\n  \"shots\": [";
+  separator = "";
+  for (const Shot& s : g_shots.shots) {
+    if (!s.inUse) continue;
+    out += Format("%s{\"owner\": %d, \"dir\": %d, \"x\": %d, \"y\": %d, \"startX\": %d, \"startY\": %d}",
+        separator, s.owner, s.dir, s.x, s.y, s.startX, s.startY);
+    separator = ", ";
+  }
+  out += "],\n";
+}
+
 std::string StateText() {
   std::string out;
   out += Format("{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_loop.gameState, platform::FramesShown());
@@ -62,6 +108,8 @@ std::string StateText() {
   out += Format("  \"battle\": %d,\n", g_battle.active ? 1 : 0);
   AddHero(out);
   AddActors(out);
+  AddEquipment(out);
+  AddDropsAndShots(out);
   AddVariables(out);
   out += "}\n";
   return out;

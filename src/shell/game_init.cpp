@@ -2,7 +2,11 @@
 // in the order the game depends on.
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/drops.h"
+#include "actors/effects.h"
+#include "actors/inventory.h"
 #include "actors/routes.h"
+#include "actors/shots.h"
 #include "common/files.h"
 #include "common/frame_loop.h"
 #include "common/random.h"
@@ -81,6 +85,10 @@ void ResetAllState() {
   ResetMinimap();
   ResetActors();
   ResetBattle();
+  ResetInventory();
+  ResetDrops();
+  ClearShots();
+  ResetEffects();
   ResetRoutes();
   ResetScriptRuntime();
   g_shell = ShellState{};

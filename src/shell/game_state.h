@@ -2,6 +2,7 @@
 // The shell's program-wide flags and its steps of the game states.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/frame_loop.h"
 #include "platform/platform.h"
@@ -24,6 +25,9 @@ struct ShellState {
   // forces live input (shipped start-up); 1 or 2 set by --replay / --record.
   int keyModeOverride = -1;
   std::string keyFile = "Key.sav";
+  // A development path to equipment: item numbers every new game starts
+  // with, worn, in the hero's form that can wear them (--equip).
+  std::vector<int16_t> equipAtStart;
 };
 extern ShellState g_shell;
 

@@ -8,11 +8,13 @@
 #include "actors/battle.h"
 #include "actors/combat.h"
 #include "actors/draw_world.h"
+#include "actors/effects.h"
 #include "actors/foes.h"
 #include "actors/hero_control.h"
 #include "actors/map_steps.h"
 #include "actors/places.h"
 #include "actors/routes.h"
+#include "actors/shots.h"
 #include "actors/update.h"
 #include "actors/walkers.h"
 #include "common/settings.h"
@@ -95,9 +97,11 @@ int32_t PlayFrame() {
   resolveHits();
   UpdateCamera();
   DrawWorld();
+  drawImpactPuffs();
   DrawOverWorldAndCompose();
   PresentFrame();
   PaceFrame(t0);
+  updateShots();
   updateActors();
   StepMapObjects();
   ScrollMinimap();

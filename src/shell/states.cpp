@@ -4,6 +4,7 @@
 #include "actors/actors.h"
 #include "actors/battle.h"
 #include "actors/hero.h"
+#include "actors/inventory.h"
 #include "actors/map_steps.h"
 #include "common/frame_loop.h"
 #include "common/settings.h"
@@ -52,6 +53,12 @@ void LoadFirstMap() {
   LoadMap(1, 0);
 }
 
+void EquipFromCommandLine() {
+  if (g_shell.equipAtStart.empty()) return;
+  g_actors.heroForm = kEquippedForm;
+  for (const int16_t item : g_shell.equipAtStart) EquipRow(GiveItem(item));
+}
+
 }  // namespace
 
 void NewGameStep() {
@@ -65,6 +72,7 @@ void NewGameStep() {
   g_shell.newGame = 1;
   g_actors.heroForm = 0;
   ResetHeroForNewGame();
+  EquipFromCommandLine();
   LoadFirstMap();
   g_script.stopFlag = true;  // the first frame shows the map in and runs its arrival block
   g_shell.totalPlayTime = 0;

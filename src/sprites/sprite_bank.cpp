@@ -66,6 +66,8 @@ void LoadStartupSprites() {
   LoadSystemSprite(g_sprites.sparks, "effc.dat");
   LoadSystemSprite(g_sprites.puffs, "effd.dat");
   LoadSystemSprite(g_sprites.board, "Board.dat");
+  LoadSystemSprite(g_sprites.items, "sitem.dat");
+  LoadSystemSprite(g_sprites.itemsLit, "uitem.dat");
 }
 
 void FreeSystemSprites() {
@@ -74,4 +76,6 @@ void FreeSystemSprites() {
   FreeSpriteBank(g_sprites.sparks);
   FreeSpriteBank(g_sprites.puffs);
   FreeSpriteBank(g_sprites.board);
+  FreeSpriteBank(g_sprites.items);
+  FreeSpriteBank(g_sprites.itemsLit);
 }

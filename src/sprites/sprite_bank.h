@@ -24,13 +24,16 @@ void FreeSpriteBank(SpriteBank& bank);
 // Frame i of the bank, or null when the bank has no such frame.
 const uint8_t* BankFrame(const SpriteBank& bank, int i);
 
-// The banks the game loads once at start-up and frees when it ends.
+// The banks the game loads once at start-up and frees when it ends: the
+// system banks, then the item icons.
 struct SystemSprites {
   SpriteBank shadow;   // "shadow.dat": the shadow under characters
   SpriteBank shared;   // "New2.dat": pictures shared by several screens
   SpriteBank sparks;   // "effc.dat": hit sparks
   SpriteBank puffs;    // "effd.dat": impact puffs
   SpriteBank board;    // "Board.dat": pictures shared by several screens
+  SpriteBank items;    // "sitem.dat": frame n is the icon of item number n
+  SpriteBank itemsLit; // "uitem.dat": the same icons lit (worn, or the quest item)
 };
 extern SystemSprites g_sprites;
 

@@ -2,7 +2,11 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/drops.h"
+#include "actors/effects.h"
+#include "actors/inventory.h"
 #include "actors/routes.h"
+#include "actors/shots.h"
 #include "actors/update.h"
 #include "common/fatal.h"
 #include "common/random.h"
@@ -15,6 +19,10 @@
 void ActorTest::SetUp() {
   ResetActors();
   ResetBattle();
+  ResetInventory();
+  ResetDrops();
+  ClearShots();
+  ResetEffects();
   ResetRoutes();
   ResetAnimation();
   ResetDontLines();

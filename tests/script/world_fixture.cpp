@@ -72,8 +72,8 @@ void WriteCharacters(const TempRoot& root) {
   actions.actions[kActWalk] = {kWalkAnim, 1, 0};
   std::vector<std::pair<int, CharacterActions>> table;
   std::vector<CharacterData> characters;
-  // 117: the hero's animations with weapon kind 2.
-  for (int c : {101, 117, kTownsman, kTownswoman, kPasserFigure, kStatue}) {
+  // 116: the hero's animations with a long gun (weapon kind 2).
+  for (int c : {101, 116, kTownsman, kTownswoman, kPasserFigure, kStatue}) {
     table.push_back({c, actions});
     characters.push_back(MakeCharacter(c, 2, 4, 4, 5));
   }

@@ -1,0 +1,36 @@
+#pragma once
+// The small pictures that make a fight readable: the puff where a shot
+// stops, the spark where a blow lands or is blocked, and the shadow under
+// every figure.
+#include <cstdint>
+
+#include "actors/actor.h"
+#include "map/map.h"
+
+constexpr int kPuffRecords = 16;
+
+struct ImpactPuff {
+  uint8_t inUse = 0;
+  int32_t x = 0;
+  int32_t y = 0;
+  uint8_t tick = 0;
+  uint8_t frame = 0;
+};
+
+struct EffectState {
+  ImpactPuff puffs[kPuffRecords];
+  uint8_t sparkTick[kActorSlots] = {};
+  uint8_t sparkFrame[kActorSlots] = {};
+};
+extern EffectState g_effects;
+
+void ResetEffects();
+// A puff at a map position; with all 16 showing, none.
+void addImpactPuff(int x, int y);
+// Once per frame, after the actors: each puff shows 14 pictures of 2 frames.
+void drawImpactPuffs();
+// With each drawn actor: the spark of its last blow, six pictures of 2
+// frames. A foe whose guard blocked the blow strikes back when it ends.
+void drawHitSpark(Actor& a);
+// Once per frame, before the actors.
+void drawShadows();
