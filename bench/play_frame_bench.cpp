@@ -14,12 +14,15 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/geometry.h"
 #include "actors/map_steps.h"
+#include "actors/shots.h"
 #include "actors/update.h"
 #include "common/settings.h"
 #include "common/variables.h"
 #include "common/fatal.h"
 #include "common/paths.h"
+#include "map/dont_lines.h"
 #include "map/map.h"
 #include "map/view.h"
 #include "platform/platform.h"
@@ -157,5 +160,40 @@ void BM_PlayFrameBattle(benchmark::State& state) {
   state.SetLabel(std::to_string(g_battle.memberCount - 1) + " foes, " + walking);
 }
 BENCHMARK(BM_PlayFrameBattle)->Unit(benchmark::kMicrosecond);
+
+// A hundred shots of the hero's long gun in flight at once over open
+// ground of the outskirts, in all eight directions: none meets a line or a
+// fighter in this step, so every shot tests every collision line and every
+// member. Each iteration flies the same hundred one step.
+void BM_UpdateShots(benchmark::State& state) {
+  TheDemoGame();
+  FillTheFight();
+  g_combat.weaponKind = 2;
+  constexpr Step kSteps[8] = {{10, 6}, {0, 6}, {-10, 6}, {-10, 0}, {-10, -6}, {0, -6}, {10, -6}, {10, 0}};
+  ClearShots();
+  int fired = 0;
+  for (int y = 20; y < g_view.height && fired < kShotRecords; y += 37)
+    for (int x = 20; x < g_view.width && fired < kShotRecords; x += 53) {
+      const int dir = (x + y) % 8;
+      const Step step = kSteps[dir];
+      if (nearCollisionLine({x + (step.dx >> 1), y + (step.dy >> 1)}, {x + step.dx, y + step.dy}) >= 0) continue;
+      bool clear = true;
+      for (int slot = 0; slot < g_map.mapActorCount; ++slot)
+        clear = clear && distanceSq(x, y, g_actors.actors[slot].x, g_actors.actors[slot].y) > 100 * 100;
+      if (!clear) continue;
+      g_shots.shots[fired++] = {1, kHeroSlot, {}, dir, x, y, x, y};
+    }
+  const ShotState flying = g_shots;
+  int stillFlying = 0;
+  for (auto _ : state) {
+    g_shots = flying;
+    updateShots();
+    benchmark::DoNotOptimize(g_shots.shots[0].x);
+  }
+  for (const Shot& s : g_shots.shots) stillFlying += s.inUse;
+  state.SetLabel(std::to_string(fired) + " shots over " + std::to_string(g_dontLines.groupCount[0]) +
+                 " collision lines, " + std::to_string(stillFlying) + " still flying");
+}
+BENCHMARK(BM_UpdateShots)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
