@@ -19,7 +19,11 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/drops.h"
+#include "actors/effects.h"
+#include "actors/inventory.h"
 #include "actors/routes.h"
+#include "actors/shots.h"
 #include "common/frame_loop.h"
 #include "common/paths.h"
 #include "common/variables.h"
@@ -93,6 +97,10 @@ struct World {
   BattleState battle;
   CombatState combat;
   RouteState routes;
+  InventoryState inventory;
+  DropState drops;
+  ShotState shots;
+  EffectState effects;
   LoopState loop;
   InputState input;
   ShellState shell;
@@ -111,6 +119,10 @@ void Save(World& w) {
   w.battle = g_battle;
   w.combat = g_combat;
   w.routes = g_routes;
+  w.inventory = g_inventory;
+  w.drops = g_drops;
+  w.shots = g_shots;
+  w.effects = g_effects;
   w.loop = g_loop;
   w.input = g_input;
   w.shell = g_shell;
@@ -128,6 +140,10 @@ void Restore(const World& w) {
   g_battle = w.battle;
   g_combat = w.combat;
   g_routes = w.routes;
+  g_inventory = w.inventory;
+  g_drops = w.drops;
+  g_shots = w.shots;
+  g_effects = w.effects;
   g_loop = w.loop;
   g_input = w.input;
   g_shell = w.shell;
