@@ -351,8 +351,8 @@ Motion FoeAttack(Move m) {
     }
     case Move::Shoot:
     case Move::AimRifle:
-    case Move::AimPistol:
-      return Attack({Stance(), Aim(0), Aim(1), Aim(0.3), Aim(0)}, 5, {});
+    case Move::AimPistol:  // the gun goes off on the step of the recoil
+      return Attack({Stance(), Aim(0), Aim(1), Aim(0.3), Aim(0)}, 5, {2});
     case Move::WeaponSwing:
       return Attack({Overhead(0), Overhead(0.5), Overhead(1), Overhead(1), Stance()}, 5, {2, 3});
     case Move::Swing:
