@@ -1,5 +1,6 @@
 #include "mkdemo/sprite_art.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "formats/row_runs.h"
@@ -8,6 +9,8 @@ bool Dither(int x, int y, double density) {
   static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   return density * 16 > kBayer[y & 3][x & 3] + 0.5;
 }
+
+uint8_t Shade(int ramp, double v) { return static_cast<uint8_t>(ramp + std::clamp(static_cast<int>(v * 8), 0, 7)); }
 
 void Bevel(Canvas& c, int x, int y, int w, int h, uint8_t light, uint8_t face, uint8_t dark) {
   c.Rect(x, y, w, h, dark);
