@@ -18,6 +18,15 @@ void Bevel(Canvas& c, int x, int y, int w, int h, uint8_t light, uint8_t face, u
   c.Rect(x + 1, y + 1, w - 2, h - 2, face);
 }
 
+void Outline(Canvas& c, uint8_t colour) {
+  const Canvas before = c;
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x)
+      if (before.Get(x, y) == 0 &&
+          (before.Get(x - 1, y) || before.Get(x + 1, y) || before.Get(x, y - 1) || before.Get(x, y + 1)))
+        c.Set(x, y, colour);
+}
+
 bool CanvasRuns(const Canvas& c, const std::string& what, std::vector<uint8_t>& runs) {
   std::string error;
   if (EncodeRowRuns(c.width, c.height, c.pixels.data(), 0, runs, error)) return true;

@@ -14,5 +14,8 @@ bool Dither(int x, int y, double density);
 uint8_t Shade(int ramp, double v);
 // A raised panel: light top and left edges, dark bottom and right ones.
 void Bevel(Canvas& c, int x, int y, int w, int h, uint8_t light, uint8_t face, uint8_t dark);
+// Paints every clear pixel beside a drawn one (not diagonally), a ring of one
+// pixel round each shape.
+void Outline(Canvas& c, uint8_t colour);
 // The canvas as row runs; false after printing why (`what` names it).
 bool CanvasRuns(const Canvas& c, const std::string& what, std::vector<uint8_t>& runs);
