@@ -4,28 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "formats/sprite_bank.h"
-#include "mkdemo/demo.h"
+#include "mkdemo/bank_frames.h"
 #include "mkdemo/sprite_art.h"
 #include "mkdemo/system_palette.h"
 
 namespace {
-
-using Frames = std::vector<BankFrameData>;
-
-bool Add(Frames& frames, const Canvas& c, int hotX, int hotY, const char* bank) {
-  BankFrameData f{static_cast<int16_t>(c.width), static_cast<int16_t>(c.height), static_cast<int16_t>(hotX),
-                  static_cast<int16_t>(hotY), {}};
-  if (!CanvasRuns(c, std::string(bank) + " frame " + std::to_string(frames.size()), f.runs)) return false;
-  frames.push_back(std::move(f));
-  return true;
-}
-
-bool WriteBank(const Demo& demo, const char* name, const Frames& frames) {
-  return WriteDemoFile(demo, std::string("CDDATA/") + name, EncodeSpriteBank(frames));
-}
-
-uint8_t Shade(int ramp, double v) { return static_cast<uint8_t>(ramp + std::clamp(static_cast<int>(v * 8), 0, 7)); }
 
 // A dark ellipse whose edge thins out, so the ground shows through it.
 Canvas Shadow(int rx, int ry) {
@@ -42,7 +25,7 @@ Canvas Shadow(int rx, int ry) {
 bool MakeShadows(const Demo& demo) {
   Frames frames;
   for (int size : {22, 16, 30})
-    if (!Add(frames, Shadow(size, size * 2 / 5), size, size * 2 / 5, "shadow.dat")) return false;
+    if (!AddFrame(frames, Shadow(size, size * 2 / 5), size, size * 2 / 5, "shadow.dat")) return false;
   return WriteBank(demo, "shadow.dat", frames);
 }
 
@@ -72,7 +55,7 @@ bool MakeSparks(const Demo& demo) {
   Frames frames;
   for (int blocked = 0; blocked < 2; ++blocked)
     for (int step = 0; step < 6; ++step)
-      if (!Add(frames, Spark(step, blocked), 24, 24, "effc.dat")) return false;
+      if (!AddFrame(frames, Spark(step, blocked), 24, 24, "effc.dat")) return false;
   return WriteBank(demo, "effc.dat", frames);
 }
 
@@ -102,7 +85,7 @@ Canvas Puff(int step) {
 bool MakePuffs(const Demo& demo) {
   Frames frames;
   for (int step = 0; step < 14; ++step)
-    if (!Add(frames, Puff(step), 22, 26, "effd.dat")) return false;
+    if (!AddFrame(frames, Puff(step), 22, 26, "effd.dat")) return false;
   return WriteBank(demo, "effd.dat", frames);
 }
 
@@ -149,9 +132,10 @@ Canvas InventoryBackdrop() {
 
 bool MakeShared(const Demo& demo) {
   Frames frames;
-  bool ok = Add(frames, Panel(200, 100), 0, 0, "New2.dat") && Add(frames, Panel(180, 20), 0, 0, "New2.dat") &&
-            Add(frames, InventoryBackdrop(), 0, 181, "New2.dat") && Add(frames, Arrow(12), 0, 0, "New2.dat") &&
-            Add(frames, Button(10), 10, 10, "New2.dat") && Add(frames, Slot(36), 0, 0, "New2.dat");
+  bool ok = AddFrame(frames, Panel(200, 100), 0, 0, "New2.dat") && AddFrame(frames, Panel(180, 20), 0, 0, "New2.dat") &&
+            AddFrame(frames, InventoryBackdrop(), 0, 181, "New2.dat") &&
+            AddFrame(frames, Arrow(12), 0, 0, "New2.dat") && AddFrame(frames, Button(10), 10, 10, "New2.dat") &&
+            AddFrame(frames, Slot(36), 0, 0, "New2.dat");
   return ok && WriteBank(demo, "New2.dat", frames);
 }
 
@@ -167,8 +151,9 @@ bool MakeBoard(const Demo& demo) {
   Frames frames;
   Canvas plate = Panel(160, 28);
   plate.Rect(4, 4, 152, 20, syscol::kNavy + 2);
-  bool ok = Add(frames, Panel(240, 140), 0, 0, "Board.dat") && Add(frames, Panel(240, 8), 0, 0, "Board.dat") &&
-            Add(frames, Ornament(16), 8, 8, "Board.dat") && Add(frames, plate, 0, 0, "Board.dat");
+  bool ok = AddFrame(frames, Panel(240, 140), 0, 0, "Board.dat") &&
+            AddFrame(frames, Panel(240, 8), 0, 0, "Board.dat") && AddFrame(frames, Ornament(16), 8, 8, "Board.dat") &&
+            AddFrame(frames, plate, 0, 0, "Board.dat");
   return ok && WriteBank(demo, "Board.dat", frames);
 }
 

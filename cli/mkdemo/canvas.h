@@ -6,6 +6,10 @@
 
 #include "mkdemo/unifont.h"
 
+struct Point {
+  double x, y;
+};
+
 struct Canvas {
   Canvas(int w, int h, uint8_t background = 0) : width(w), height(h), pixels(static_cast<size_t>(w) * h, background) {}
 
@@ -16,6 +20,10 @@ struct Canvas {
   uint8_t Get(int x, int y) const { return Inside(x, y) ? pixels[static_cast<size_t>(y) * width + x] : 0; }
   void Rect(int x, int y, int w, int h, uint8_t c);
   void Disc(int cx, int cy, int r, uint8_t c);
+  // Filled shapes at sub-pixel positions: a pixel is inside when its centre is.
+  void Ellipse(Point centre, double rx, double ry, uint8_t c);
+  void Line(Point a, Point b, double width, uint8_t c);  // round ends
+  void Polygon(const std::vector<Point>& corners, uint8_t c);
   // UTF-8 text from unifont glyphs, each pixel a scale x scale block; returns the width drawn.
   int Text(const Unifont& font, int x, int y, const std::string& utf8, int scale, uint8_t c);
   int TextWidth(const Unifont& font, const std::string& utf8, int scale) const;

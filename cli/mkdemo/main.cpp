@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mkdemo: %s\n", error.c_str());
     return 1;
   }
-  bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeFonts, MakeStartupBanks, MakeObjectArchive,
-                                           MakeScripts, MakeCast, MakeMaps};
+  bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeFonts, MakeStartupBanks, MakeItemIcons,
+                                           MakeObjectArchive, MakeScripts, MakeCast, MakeMaps};
   for (auto step : steps)
     if (!step(demo)) return 1;
   std::printf("mkdemo: data tree written to %s\n", demo.out.c_str());

@@ -16,8 +16,6 @@ constexpr int kBrazier = 101;
 constexpr int kCrate = 102;
 constexpr int kRug = 103;
 
-uint8_t Shade(int ramp, double v) { return static_cast<uint8_t>(ramp + std::clamp(static_cast<int>(v * 8), 0, 7)); }
-
 bool AddFrame(ArchiveKind& kind, const Canvas& c) {
   ArchiveFrame f{static_cast<int16_t>(c.width), static_cast<int16_t>(c.height), 0, 0, {}};
   if (!CanvasRuns(c, "object kind " + std::to_string(kind.kind), f.runs)) return false;

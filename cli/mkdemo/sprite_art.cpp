@@ -1,5 +1,6 @@
 #include "mkdemo/sprite_art.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "formats/row_runs.h"
@@ -9,10 +10,21 @@ bool Dither(int x, int y, double density) {
   return density * 16 > kBayer[y & 3][x & 3] + 0.5;
 }
 
+uint8_t Shade(int ramp, double v) { return static_cast<uint8_t>(ramp + std::clamp(static_cast<int>(v * 8), 0, 7)); }
+
 void Bevel(Canvas& c, int x, int y, int w, int h, uint8_t light, uint8_t face, uint8_t dark) {
   c.Rect(x, y, w, h, dark);
   c.Rect(x, y, w - 1, h - 1, light);
   c.Rect(x + 1, y + 1, w - 2, h - 2, face);
+}
+
+void Outline(Canvas& c, uint8_t colour) {
+  const Canvas before = c;
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x)
+      if (before.Get(x, y) == 0 &&
+          (before.Get(x - 1, y) || before.Get(x + 1, y) || before.Get(x, y - 1) || before.Get(x, y + 1)))
+        c.Set(x, y, colour);
 }
 
 bool CanvasRuns(const Canvas& c, const std::string& what, std::vector<uint8_t>& runs) {
