@@ -6,33 +6,6 @@
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/story_route.sh"
 
-# The outskirts' first phase: 2 the traveller, 3 the passer-by on the road,
-# 4 the rifleman, 5 his knife man, 6 the bandit chief, 7 his brawler, 8 his
-# club thug.
-at_traveller=2 at_passer=3 at_rifleman=4 at_knifer=5 at_chief=6 at_brawler=7 at_thug=8
-
-# fight_one NAME LINES...: from the title to the start of the bandits' fight
-# (variable 301 is 2), then LINES, which end with a quit line; the dump is
-# $work/NAME.json.
-fight_one() {
-  local name=$1
-  shift
-  play "$name" "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "$@"
-}
-# fight_two NAME LINES...: the same for the rifleman's fight (variable 302 is
-# 2), with the bandits beaten and the hammer found on the way: the hero is
-# invincible for the first fight (and this one).
-fight_two() {
-  local name=$1
-  shift
-  settings=$invincible play "$name" "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}" \
-    "${rifleman[@]}" "$@"
-}
-invincible=$work/invincible.txt
-printf '0\n1\n' >"$invincible"
-
-# actor NAME SLOT KEY: a number of map actor SLOT's record in the dump.
-actor() { sed -n "s/.*{\"slot\": $2, \(.*\)}.*/\1/p" "$work/$1.json" | tr ',' '\n' | sed -n "s/.*\"$3\": *\(-\?[0-9]*\).*/\1/p"; }
 # distance NAME SLOT: from the hero to actor SLOT, in whole pixels.
 distance() {
   awk -v x="$(hero "$1" x)" -v y="$(hero "$1" y)" -v ax="$(actor "$1" "$2" x)" -v ay="$(actor "$1" "$2" y)" \
@@ -86,11 +59,16 @@ absent ambush $at_traveller $at_passer $at_rifleman $at_knifer
 read -r red green blue <<<"$(mean_colour "$work/ambush.png")"
 [ "$red" -lt 80 ] && [ "$green" -lt 80 ] && [ "$blue" -gt "$red" ] || fail "the ambush is not at night: mean colour $red $green $blue"
 
-# On the way back the rifleman and his knife man fight.
+# On the way back the rifleman and his knife man fight. The fight is on
+# while the last pages are read, and the rifleman shoots from the start:
+# his knife man, in the line of fire, may already lie felled by a shot (to
+# the invincible hero's setting every blow on a foe kills).
 fight_two wayback "+1 quit"
 expect wayback 2 2 101=4 102=2 301=3 302=2
 foe wayback $at_rifleman 63 100 0 540
-foe wayback $at_knifer 67 100 0 540
+[ "$(actor wayback $at_knifer charId)" = 67 ] &&
+  { [ "$(actor wayback $at_knifer member)" = 1 ] || [ "$(actor wayback $at_knifer anim)" = 5 ]; } ||
+  fail "the knife man neither fights nor fell to a shot: $(cat "$work/wayback.json")"
 
 # A fight left alone is lost: the hero falls (variable 1 becomes 51), play
 # ends on the game-over step and the title comes back, where a new game

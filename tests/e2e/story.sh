@@ -10,8 +10,7 @@
 
 # The story, not the fighting, is tried here: the hero is invincible (the
 # second start-up setting), so that every blow of the brawls kills.
-settings=$work/invincible.txt
-printf '0\n1\n' >"$settings"
+settings=$invincible
 
 # grey_entries FILE: how many of the picture's palette entries are grey.
 grey_entries() {
@@ -58,8 +57,8 @@ shots=(inn legend road gate)
 home=(
   "${to_inn[@]}" "+709 shot $work/home-inn.png" "${to_grandmother[@]}" "+408 shot $work/home-legend.png"
   "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}"
-  "+190 shot $work/home-road.png" "${rifleman[@]}" "${rifleman_beaten[@]}" "${road_home[@]}" "+328 shot $work/home-gate.png")
-play home "${home[@]}" "+338 quit"
+  "+190 shot $work/home-road.png" "${rifleman[@]}" "${rifleman_beaten[@]}" "${road_home[@]}" "+363 shot $work/home-gate.png")
+play home "${home[@]}" "+373 quit"
 expect home 1 4 101=4 102=2
 [ "$(hero home x),$(hero home y)" = "720,260" ] || fail "the hero came home at $(hero home x),$(hero home y)"
 grep -q '"charId": 13, "x": 800, "y": 300' "$work/home.json" || fail "Kang is not waiting by the gate"
@@ -73,7 +72,7 @@ expect ending 1 5 101=5 102=2 304=1
 # The same keys give the same state and the same frames.
 cp "$work/home.json" "$work/first.json"
 for f in "${shots[@]}"; do cp "$work/home-$f.png" "$work/first-$f.png"; done
-play home "${home[@]}" "+338 quit"
+play home "${home[@]}" "+373 quit"
 cmp -s "$work/first.json" "$work/home.json" || fail "two runs end in different states"
 for f in "${shots[@]}"; do
   [ "$(sha256sum <"$work/first-$f.png")" = "$(sha256sum <"$work/home-$f.png")" ] || fail "the $f frame differs between runs"

@@ -60,15 +60,16 @@ rifleman=("wait var 101 4 timeout 300" "+38 down DOWN" "wait var 302 1 timeout 2
 for ((t = 60; t <= 600; t += 30)); do rifleman+=("+$t press SPACE"); done
 rifleman+=("wait var 302 2 timeout 100")
 # The rifleman and his knife man beaten (variable 302 is 3), one page; then
-# down the road home.
+# east onto the road (the fight holds the hero west of it, where the
+# rifleman's shots knock him down) and down it home.
 rifleman_beaten=("${brawl[@]}" "wait var 302 3 timeout 100" "+60 press SPACE" "wait frames 10")
-road_home=("+98 down DOWN" "+168 up DOWN")
+road_home=("+98 down RIGHT" "+130 up RIGHT" "+133 down DOWN" "+203 up DOWN")
 # Kang reads the writing on the hammer (four pages) and moves the town on
 # to phase 5; down the high street (the well catches the hero's eye on the
 # way) to the grandmother, who tells the end of the chapter (variable 304).
 ending=(
-  "+343 press SPACE" "+348 down RIGHT" "+352 up RIGHT" "+358 press SPACE" "+408 press SPACE" "+458 press SPACE"
-  "+508 press SPACE" "+558 press SPACE" "wait var 101 5 timeout 300"
+  "+378 press SPACE" "+383 down RIGHT" "+387 up RIGHT" "+393 press SPACE" "+443 press SPACE" "+493 press SPACE"
+  "+543 press SPACE" "+593 press SPACE" "wait var 101 5 timeout 300"
   "+28 down DOWN" "+110 up DOWN" "+123 press SPACE" "+138 down RIGHT" "+200 up RIGHT" "+202 down UP"
   "+206 up UP" "+210 press SPACE" "+258 press SPACE" "+308 press SPACE" "+358 press SPACE" "+478 press SPACE"
   "wait var 304 1 timeout 300")
@@ -77,14 +78,15 @@ ending=(
 trip=("${to_inn[@]}" "${to_grandmother[@]}" "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}")
 
 # play NAME LINES...: runs the input lines (which end the run with a quit
-# line), with the start-up settings of the file $settings when it is set;
+# line), with the start-up settings of the file $settings when it is set
+# and the starting equipment $equip (item numbers) when that is set;
 # the dump is $work/NAME.json.
 play() {
   local name=$1
   shift
   printf '%s\n' "$@" >"$work/$name.keys"
-  expect_status 0 "$game" --headless --data "$work/demo" ${settings:+--settings "$settings"} --input "$work/$name.keys" \
-    --dump-state "$work/$name.json"
+  expect_status 0 "$game" --headless --data "$work/demo" ${settings:+--settings "$settings"} ${equip:+--equip "$equip"} \
+    --input "$work/$name.keys" --dump-state "$work/$name.json"
 }
 # hero NAME KEY: a number of the hero's record in the dump $work/NAME.json.
 hero() { sed -n 's/.*"hero": {\(.*\)}.*/\1/p' "$work/$1.json" | tr ',' '\n' | sed -n "s/.*\"$2\": *\(-\?[0-9]*\).*/\1/p"; }
@@ -101,3 +103,31 @@ expect() {
     [ "${got:-0}" = "${pair#*=}" ] || fail "$name: variable ${pair%%=*} is ${got:-0}, expected ${pair#*=}"
   done
 }
+
+# The outskirts' first phase: 2 the traveller, 3 the passer-by on the road,
+# 4 the rifleman, 5 his knife man, 6 the bandit chief, 7 his brawler, 8 his
+# club thug.
+at_traveller=2 at_passer=3 at_rifleman=4 at_knifer=5 at_chief=6 at_brawler=7 at_thug=8
+
+# fight_one NAME LINES...: from the title to the start of the bandits' fight
+# (variable 301 is 2), then LINES, which end with a quit line; the dump is
+# $work/NAME.json.
+fight_one() {
+  local name=$1
+  shift
+  play "$name" "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "$@"
+}
+# fight_two NAME LINES...: the same for the rifleman's fight (variable 302 is
+# 2), with the bandits beaten and the hammer found on the way: the hero is
+# invincible for the first fight (and this one).
+fight_two() {
+  local name=$1
+  shift
+  settings=$invincible play "$name" "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}" \
+    "${rifleman[@]}" "$@"
+}
+invincible=$work/invincible.txt
+printf '0\n1\n' >"$invincible"
+
+# actor NAME SLOT KEY: a number of map actor SLOT's record in the dump.
+actor() { sed -n "s/.*{\"slot\": $2, \(.*\)}.*/\1/p" "$work/$1.json" | tr ',' '\n' | sed -n "s/.*\"$3\": *\(-\?[0-9]*\).*/\1/p"; }

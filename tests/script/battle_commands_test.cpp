@@ -1,6 +1,9 @@
 // Starting and ending a battle from a script, and naming its chain leader.
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/drops.h"
+#include "actors/inventory.h"
+#include "actors/shots.h"
 #include "common/variables.h"
 #include "map/map.h"
 #include "map/minimap.h"
@@ -50,6 +53,48 @@ TEST_F(BattleCommandTest, ABattleTakesTheFreeFightersAndEndsWithTheirReward) {
   EXPECT_EQ(GetScriptVariable(1), 0);
   EXPECT_EQ(PlayerActor().exp, 1024) << "12 for each who took part";
   EXPECT_EQ(PlayerActor().moveAction, kActWalk);
+}
+
+TEST_F(BattleCommandTest, TheHeroFightsWithHisEquipmentOnlyInHisArmedForm) {
+  struct Case {
+    int form;
+    int weapon;  // item number
+    int wantKind;
+    bool worn;
+  } cases[] = {{kEquippedForm, 11, 2, true}, {kEquippedForm, 1, 0, true}, {0, 11, 0, false}};
+  for (const Case& c : cases) {
+    LoadWorld(TalkBlock("BattleStart()"), TownBundle());
+    ReadyTheFoes();
+    g_actors.heroForm = static_cast<uint8_t>(c.form);
+    EquipRow(GiveItem(c.weapon));
+    EquipRow(GiveItem(36));
+    g_inventory.slots[kGearSlot].usesLeft = 4;
+    g_drops.count = 3;
+    Run(kTestSlot);
+    EXPECT_EQ(g_combat.weaponKind, c.wantKind) << c.form << " " << c.weapon;
+    EXPECT_EQ(SlotFilled(kWeaponSlot), c.worn) << c.form << " " << c.weapon;
+    EXPECT_EQ(SlotFilled(kGearSlot), c.worn) << c.form << " " << c.weapon;
+    EXPECT_EQ(g_drops.count, 0) << "drops count again from the battle's start";
+    if (!c.worn) {
+      EXPECT_EQ(g_inventory.rows[1].uses, 4) << "the socks' uses go back into their row";
+      EXPECT_EQ(g_inventory.equipped[0] + g_inventory.equipped[1], 0);
+    }
+    ResetInventory();
+    g_actors.heroForm = 0;  // the next map load gives the hero his first form's character
+  }
+}
+
+TEST_F(BattleCommandTest, TheEndOfABattleSweepsAwayDropsAndShots) {
+  LoadWorld(TalkBlock("BattleEnd()"), TownBundle());
+  g_battle.active = 1;
+  g_drops.count = 2;
+  g_drops.drops[0].lifetime = 100;
+  g_drops.drops[kDropRecords - 1].lifetime = 5;
+  g_shots.shots[7].inUse = 1;
+  Run(kTestSlot);
+  EXPECT_EQ(g_drops.count, 0);
+  for (const ItemDrop& d : g_drops.drops) EXPECT_LT(d.lifetime, 0);
+  for (const Shot& s : g_shots.shots) EXPECT_EQ(s.inUse, 0);
 }
 
 TEST_F(BattleCommandTest, TheChainLeaderIsAnActorOfTheTableOrNothing) {
