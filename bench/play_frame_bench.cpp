@@ -169,13 +169,12 @@ void BM_UpdateShots(benchmark::State& state) {
   TheDemoGame();
   FillTheFight();
   g_combat.weaponKind = 2;
-  constexpr Step kSteps[8] = {{10, 6}, {0, 6}, {-10, 6}, {-10, 0}, {-10, -6}, {0, -6}, {10, -6}, {10, 0}};
   ClearShots();
   int fired = 0;
   for (int y = 20; y < g_view.height && fired < kShotRecords; y += 37)
     for (int x = 20; x < g_view.width && fired < kShotRecords; x += 53) {
       const int dir = (x + y) % 8;
-      const Step step = kSteps[dir];
+      const Step step = shotStep(dir);
       if (nearCollisionLine({x + (step.dx >> 1), y + (step.dy >> 1)}, {x + step.dx, y + step.dy}) >= 0) continue;
       bool clear = true;
       for (int slot = 0; slot < g_map.mapActorCount; ++slot)

@@ -10,15 +10,13 @@
 
 namespace {
 
-// A dark ellipse whose edge thins out, so the ground shows through it.
+// A dark ellipse, solid: every figure on the map draws one each frame, and
+// a dithered edge would cut each of its rows into many small runs.
 Canvas Shadow(int rx, int ry) {
   Canvas c(2 * rx + 1, 2 * ry + 1);
   for (int y = -ry; y <= ry; ++y)
-    for (int x = -rx; x <= rx; ++x) {
-      double d = std::hypot(static_cast<double>(x) / rx, static_cast<double>(y) / ry);
-      double density = d < 0.55 ? 1.0 : (1.0 - d) / 0.45;
-      if (d < 1 && Dither(x + rx, y + ry, density)) c.Set(x + rx, y + ry, syscol::kGrey);
-    }
+    for (int x = -rx; x <= rx; ++x)
+      if (std::hypot(static_cast<double>(x) / rx, static_cast<double>(y) / ry) < 1) c.Set(x + rx, y + ry, syscol::kGrey);
   return c;
 }
 

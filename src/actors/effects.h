@@ -8,6 +8,7 @@
 #include "map/map.h"
 
 constexpr int kPuffRecords = 16;
+constexpr int kSparkHeight = 70;  // a blow's spark shows this far above the feet
 
 struct ImpactPuff {
   uint8_t inUse = 0;

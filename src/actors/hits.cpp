@@ -6,6 +6,7 @@
 #include "actors/animation.h"
 #include "actors/battle.h"
 #include "actors/combat.h"
+#include "actors/effects.h"
 #include "actors/geometry.h"
 #include "actors/shots.h"
 #include "common/random.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int32_t kReachSq = 6400;  // 80 pixels
 constexpr int32_t kPushSq = 2500;   // 50 pixels
-constexpr int kSparkHeight = 70;
 constexpr int kDragonStrikeStep = 4;
 constexpr int16_t kDragonStrike = 70;
 constexpr int16_t kStandingAnim = 0;

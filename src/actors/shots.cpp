@@ -22,9 +22,6 @@ constexpr int kScatter = 50;             // a spent shot's puff lands up to 25 p
 constexpr int kPuffRise = 30;
 constexpr int kReachX = 40;
 constexpr int kReachY = 24;
-constexpr int kSparkHeight = 70;
-
-constexpr Step kShotSteps[8] = {{10, 6}, {0, 6}, {-10, 6}, {-10, 0}, {-10, -6}, {0, -6}, {10, -6}, {10, 0}};
 
 int32_t RangeOf(const Shot& s) {
   if (s.owner == kHeroSlot) return g_combat.weaponKind == 2 ? kLongRange : kShortRange;
@@ -94,7 +91,7 @@ void Fly(Shot& s) {
     EndWithPuff(s, s.x + Random(kScatter) - kScatter / 2, s.y + Random(kScatter) - kScatter / 2);
     return;
   }
-  const Step step = kShotSteps[s.dir];
+  const Step step = shotStep(s.dir);
   const Point half{s.x + (step.dx >> 1), s.y + (step.dy >> 1)};
   const Point full{s.x + step.dx, s.y + step.dy};
   if (const int wall = nearCollisionLine(half, full); wall >= 0) {
@@ -107,6 +104,11 @@ void Fly(Shot& s) {
 }
 
 }  // namespace
+
+Step shotStep(int dir) {
+  static constexpr Step kSteps[8] = {{10, 6}, {0, 6}, {-10, 6}, {-10, 0}, {-10, -6}, {0, -6}, {10, -6}, {10, 0}};
+  return kSteps[dir & 7];
+}
 
 void ClearShots() {
   for (Shot& s : g_shots.shots) s.inUse = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "actors/actor.h"
+#include "actors/geometry.h"
 
 constexpr int kShotRecords = 100;
 
@@ -25,6 +26,8 @@ struct ShotState {
 };
 extern ShotState g_shots;
 
+// A shot's step in each frame by its direction (0 .. 7).
+Step shotStep(int dir);
 // Map loads and battle ends: no shot is in flight.
 void ClearShots();
 // A gun goes off: a shot leaves from the shooter, who waits for it to land
