@@ -20,6 +20,13 @@ constexpr uint32_t kFramePeriodMs = 22;
 struct LoopState {
   int32_t gameState = 0;
   uint32_t lastFrameMark = 0;  // the clock at the last frame boundary
+  // Play time, in clock milliseconds: the total up to the last save or load,
+  // where the current stretch of play began (the 10-second timer adds one
+  // to it on every tick), and when the game was last saved.
+  uint32_t totalPlayTime = 0;
+  uint32_t playStartMark = 0;
+  uint32_t lastSaveTime = 0;
+  uint8_t newGame = 0;  // set by a new game; saved games keep it
 };
 extern LoopState g_loop;
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <strings.h>
 #include <sys/stat.h>
 #include <vector>
@@ -78,6 +79,11 @@ void LocalPathF(PathBuffer& out, const char* directory, const char* format, ...)
 void SetDataRoot(const std::string& root) { g_root = root.empty() ? "." : root; }
 
 const std::string& DataRoot() { return g_root; }
+
+std::string UserFilePath(const char* name) {
+  const std::filesystem::path folder = std::filesystem::absolute(g_root).lexically_normal();
+  return (folder / MatchEntry(folder.string(), name)).lexically_normal().string();
+}
 
 std::string ResolvePath(const char* path) {
   std::string p = path;

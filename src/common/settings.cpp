@@ -42,13 +42,14 @@ void LoadSettings() {
   g_settings.values = Settings{};
   if (!g_settings.frontEnd) return;
   std::vector<uint8_t> bytes;
-  if (ReadWholeIfExists(g_settings.file.c_str(), bytes))
+  const std::string file = g_settings.file.empty() ? UserFilePath(kSettingsFile) : g_settings.file;
+  if (ReadWholeIfExists(file.c_str(), bytes))
     ReadSettingsText(std::string(bytes.begin(), bytes.end()), g_settings.values);
 }
 
 void SaveSettings() {
   if (g_settings.values.gameMakingMode == 0) return;
-  FILE* f = OpenResolved("INIT.txt", "wt");
+  FILE* f = std::fopen(UserFilePath(kSettingsFile).c_str(), "w");
   if (!f) return;
   std::string text = WriteSettingsText(g_settings.values);
   std::fwrite(text.data(), 1, text.size(), f);

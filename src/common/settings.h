@@ -32,9 +32,10 @@ struct SettingsState {
   int activeDisplayMode = 0;  // 0 full screen, 1 windowed
   char volumeLetter = 'D';
   uint8_t cancelled = 0;
-  // The development front end: when on, the settings are read from `file`.
+  // The development front end: when on, the settings are read from `file`
+  // (empty: "INIT.txt" in the user's folder).
   bool frontEnd = false;
-  std::string file = "INIT.txt";
+  std::string file;
 };
 extern SettingsState g_settings;
 
@@ -43,7 +44,9 @@ void ResetSettings();
 
 // Defaults, then (front end on) the values of the settings file if it exists.
 void LoadSettings();
-// Writes "INIT.txt" in the working folder, in game-making mode only; silent on failure.
+constexpr const char* kSettingsFile = "INIT.txt";
+
+// Writes "INIT.txt" in the user's folder, in game-making mode only; silent on failure.
 void SaveSettings();
 
 // Reads up to fifteen "%d" values in order; values not read keep what they had.

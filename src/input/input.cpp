@@ -5,6 +5,7 @@
 
 #include "common/bytes.h"
 #include "common/files.h"
+#include "common/paths.h"
 #include "platform/vk.h"
 
 InputState g_input;
@@ -154,7 +155,7 @@ void TrackMouse(const platform::Message& m, bool windowActive) {
 
 int ReadKeySaveMode() {
   std::vector<uint8_t> bytes;
-  if (!ReadWholeIfExists("KeySave.txt", bytes)) return kKeyModeLive;
+  if (!ReadWholeIfExists(UserFilePath("KeySave.txt").c_str(), bytes)) return kKeyModeLive;
   std::string text(bytes.begin(), bytes.end());
   size_t lineEnd = text.find('\n');
   if (lineEnd == std::string::npos) return kKeyModeLive;

@@ -9,6 +9,7 @@
 #include "actors/shots.h"
 #include "common/files.h"
 #include "common/frame_loop.h"
+#include "common/paths.h"
 #include "common/random.h"
 #include "common/settings.h"
 #include "common/variables.h"
@@ -37,7 +38,8 @@ void StartKeyRecording() {
   if (!g_settings.frontEnd) mode = kKeyModeLive;  // the shipped start-up always plays live
   if (g_shell.keyModeOverride >= 0) mode = g_shell.keyModeOverride;
   g_input.recordingMode = mode;
-  OpenKeyRecording(g_shell.keyFile.c_str());
+  const std::string file = g_shell.keyFile.empty() ? UserFilePath("Key.sav") : g_shell.keyFile;
+  OpenKeyRecording(file.c_str());
 }
 
 }  // namespace

@@ -13,18 +13,14 @@ struct ShellState {
   uint8_t displayRebuild = 0;
   uint8_t initialisedOnce = 0;
   int32_t movieNumber = 0;
-  // Play time: the 10-second timer adds one to the start mark on every tick.
-  uint32_t totalPlayTime = 0;
-  uint32_t playStartMark = 0;
-  uint32_t lastSaveTime = 0;
-  uint8_t newGame = 0;
   // Game-making mode: F5 in play asks for the script to be reloaded; the
   // main loop does it between frames, never inside a running script.
   uint8_t reloadScriptRequested = 0;
   // Key recording: -1 keeps the mode of "KeySave.txt" (front end on) or
-  // forces live input (shipped start-up); 1 or 2 set by --replay / --record.
+  // forces live input (shipped start-up); 1 or 2 set by --replay / --record,
+  // with their file (empty: "Key.sav" in the user's folder).
   int keyModeOverride = -1;
-  std::string keyFile = "Key.sav";
+  std::string keyFile;
   // A development path to equipment: item numbers every new game starts
   // with, worn, in the hero's form that can wear them (--equip).
   std::vector<int16_t> equipAtStart;

@@ -65,19 +65,19 @@ void NewGameStep() {
   PollEditorKeys();
   g_map.currentEventBox = -1;
   g_palette.greyscale = 0;
-  g_shell.playStartMark = 0;
+  g_loop.playStartMark = 0;
   g_actors.progress = 1;
   g_loop.gameState = kStatePlay;
   ResetBattle();  // no fight, no weapon, nothing left of the last game's
-  g_shell.newGame = 1;
+  g_loop.newGame = 1;
   g_actors.heroForm = 0;
   ResetHeroForNewGame();
   EquipFromCommandLine();
   LoadFirstMap();
   g_script.stopFlag = true;  // the first frame shows the map in and runs its arrival block
-  g_shell.totalPlayTime = 0;
+  g_loop.totalPlayTime = 0;
   uint32_t now = platform::Ticks();
-  g_shell.playStartMark = now;
+  g_loop.playStartMark = now;
   g_loop.lastFrameMark = now;
 }
 

@@ -47,7 +47,7 @@ void WindowProc(const platform::Message& m) {
       if (g_shell.moviePlaying && g_shell.movieNumber == 0 && platform::AsyncKeyState(vk::kEscape)) EndMovie();
       break;
     case K::Timer:
-      if (m.param == kPlayTimeTimer) g_shell.playStartMark += 1;
+      if (m.param == kPlayTimeTimer) g_loop.playStartMark += 1;
       break;
     case K::MouseMove:
     case K::LButtonDown:

@@ -78,3 +78,17 @@ TEST_F(PathsTest, MissingFileNamesPathModuleAndLine) {
   std::vector<uint8_t> bytes = ReadWholeChecked("D\\..\\cddata\\G.pal");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "palette");
 }
+
+TEST_F(PathsTest, UserFilesAreAbsolutePathsInTheWorkingFolderAndTheSettingsAreWrittenThere) {
+  std::ofstream(root_ / "init.txt") << "old";
+  SetDataRoot(fs::relative(root_).string());
+  EXPECT_EQ(UserFilePath("INIT.txt"), (root_ / "init.txt").string()) << "matched without regard to case";
+  EXPECT_EQ(UserFilePath("save000.dat"), (root_ / "save000.dat").string());
+  g_settings.values.gameMakingMode = 1;
+  g_settings.values.mapNumber = 42;
+  SaveSettings();
+  std::ifstream written(root_ / "init.txt");
+  std::string line;
+  for (int i = 0; i < 11; ++i) std::getline(written, line);
+  EXPECT_EQ(line, "42") << "the map number, the eleventh setting";
+}

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Guarded([&] {
     ResetInput();
     g_input.recordingMode = ReadKeySaveMode();
-    OpenKeyRecording("Key.sav");
+    OpenKeyRecording(UserFilePath("Key.sav").c_str());
     // Enough frames to play a recording of a few kilobytes to its end.
     for (int frame = 0; frame < 64; ++frame) {
       PollPlayKeys();
