@@ -113,6 +113,12 @@ bool PrintMessageBox(const char* titleUtf8, const char* textUtf8, Buttons);
 // $VISUAL when it is set. False when the program could not be started.
 bool OpenInTextEditor(const std::string& file, bool ownEditor);
 
+// Writes a host file so that it is always whole, whatever happens midway:
+// the bytes go to "<path>.tmp" beside it, are flushed to the disk and the
+// temporary file is renamed over `path`. On failure the temporary file is
+// gone, `path` is as it was and `error` says what failed.
+bool ReplaceFileWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+
 // Frames shown so far (presents and immediate palette changes).
 int FramesShown();
 // Test harness: a quit message once `quitAfterFrames` frames have been shown
