@@ -202,6 +202,19 @@ void startBattleMembers() {
   g_battle.tacticsTimer = kStartTactics;
 }
 
+void rejoinBattleMembers() {
+  std::fill(std::begin(g_battle.member), std::end(g_battle.member), 0);
+  g_battle.memberCount = 0;
+  for (int i = 0; i < g_map.mapActorCount; ++i) {
+    const Actor& a = g_actors.actors[i];
+    if (a.charId >= kFirstForeignCharacter || a.moveAction != kActFightingMove || a.idleAction != kActFightingStance)
+      continue;
+    g_battle.member[i] = 1;
+    ++g_battle.memberCount;
+  }
+  g_battle.tacticsTimer = kStartTactics;
+}
+
 void endBattleMembers() {
   for (int i = 0; i < g_map.mapActorCount; ++i) {
     Actor& a = g_actors.actors[i];

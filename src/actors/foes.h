@@ -7,6 +7,11 @@
 // fighting and present becomes a member in fighting style; the tactics
 // clock starts at 100, so the first battle frame runs a tactics step.
 void startBattleMembers();
+// A battle restored from a saved game, which keeps the members' records but
+// not the member table: the members are the map actors in fighting style
+// (the start gave them the fight's move and idle actions and nothing else
+// does); the tactics clock starts as at a battle's start.
+void rejoinBattleMembers();
 // The actor side of its end: members walk and stand normally again; the
 // hero gains 12 experience per member counted at the start, and his level
 // follows.

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int16_t kStartHp = 140;
 constexpr int kStartMoney = 3000;
-constexpr int kLastWeaponKind = 4;
 
 }  // namespace
 
@@ -37,8 +36,10 @@ void ArmHero(int kind) {
   if (armed) LoadWeaponSet(kind - 1);
 }
 
+void ResetHeroAnimationSetUp() { g_animation.weapon = AnimationSet{}; }
+
 void ResetHeroForNewGame() {
-  g_animation.weapon = AnimationSet{};
+  ResetHeroAnimationSetUp();
   Actor& hero = PlayerActor();
   hero.energy = 0;
   hero.energyMax = 100;

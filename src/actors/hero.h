@@ -2,6 +2,8 @@
 // The hero's character: his form, his animation sets and the values a new
 // game starts him with.
 
+constexpr int kLastWeaponKind = 4;  // weapon kinds: 0 bare hands, 1 sword, 2 long gun, 3 pistol, 4 club
+
 // Re-reads animation set 0 for the character of the hero's current form
 // (no strike fix-ups, nothing preloaded) and gives the hero that character.
 void ReloadHeroSet();
@@ -11,6 +13,8 @@ void LoadWeaponSet(int weapon);
 // The hero holds weapon kind 1 .. 4 (and its animations load), or nothing
 // for any other kind.
 void ArmHero(int kind);
+// No weapon animations: what a new game and a loaded game start from.
+void ResetHeroAnimationSetUp();
 // A new game: no weapon animations, the hero's starting values and an
 // empty inventory.
 void ResetHeroForNewGame();

@@ -226,6 +226,20 @@ void InitActorsFromPlacements() {
   for (int slot = g_map.mapActorCount; slot < ActorCount(); ++slot) InitPasserSlot(slot, passerTemplate);
 }
 
+void MovePasserSlots(int mapActorCount) {
+  const int from = g_map.mapActorCount;
+  const int passers = std::min<int>(g_map.passerSlotCount, kActorSlots - mapActorCount);
+  Actor moved[kPasserSlots];
+  std::copy(g_actors.actors + from, g_actors.actors + from + passers, moved);
+  g_map.mapActorCount = mapActorCount;
+  g_map.passerSlotCount = passers;
+  for (int i = 0; i < passers; ++i) {
+    Actor& a = g_actors.actors[mapActorCount + i];
+    a = moved[i];
+    a.slot = static_cast<int8_t>(mapActorCount + i);
+  }
+}
+
 void PlaceHero(int x, int y) {
   Actor& hero = PlayerActor();
   hero.x = hero.prevX = static_cast<int16_t>(x);

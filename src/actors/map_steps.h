@@ -21,6 +21,9 @@ void BuildAnimationSets();       // animation sets and their frames
 void InitActorsFromPlacements(); // map actors and passer slots
 void PlaceHero(int x, int y);    // position and previous position
 void EndActorTurns();            // turns started by the map-start block end at once
+// A loaded game brings its own number of map actors: the passer slots the
+// load set up move to follow them (as many as the table still holds).
+void MovePasserSlots(int mapActorCount);
 
 // Makes the actor the one the camera follows and centres on it.
 void FollowActor(int slot);

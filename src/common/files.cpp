@@ -1,6 +1,7 @@
 #include "common/files.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "common/fatal.h"
@@ -52,6 +53,11 @@ FILE* OpenWithRetry(const char* path, const char* mode) {
     if (!platform::MessageBox("ERROR", text.c_str(), platform::Buttons::YesNo, platform::Icon::Warning))
       return nullptr;
   }
+}
+
+bool GameFileExists(const char* path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(ResolvePath(path), ec);
 }
 
 std::vector<uint8_t> ReadWholeChecked(const char* path, const SourcePlace& where) {

@@ -18,6 +18,9 @@ void CloseIfOpen(FILE*& file);
 // The editor's open: asks "<path> file open error." with Yes (retry) and No.
 FILE* OpenWithRetry(const char* path, const char* mode);
 
+// Whether a game path names a file that is there.
+bool GameFileExists(const char* path);
+
 // The whole file, opened with OpenChecked.
 std::vector<uint8_t> ReadWholeChecked(const char* path,
                                       const SourcePlace& where = SourcePlace::Here());

@@ -36,8 +36,10 @@ void ClearVariablesAndSnapshot(int first, int last) {
   first = std::max(first, 0);
   last = std::min(last, kVariableCount - 1);
   for (int n = first; n <= last; ++n) g_variables.values[n] = 0;
-  std::memcpy(g_variables.snapshot, g_variables.values, sizeof g_variables.snapshot);
+  TakeVariableSnapshot();
 }
+
+void TakeVariableSnapshot() { std::memcpy(g_variables.snapshot, g_variables.values, sizeof g_variables.snapshot); }
 
 void RestoreVariableSnapshot() { std::memcpy(g_variables.values, g_variables.snapshot, sizeof g_variables.values); }
 

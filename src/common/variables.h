@@ -33,6 +33,8 @@ int32_t MapPhase(int map);
 // Clears first..last (clamped to 0..899), then copies every variable into
 // the snapshot.
 void ClearVariablesAndSnapshot(int first, int last);
+// Copies every variable into the snapshot.
+void TakeVariableSnapshot();
 // Copies the snapshot back over the variables.
 void RestoreVariableSnapshot();
 

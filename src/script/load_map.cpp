@@ -22,6 +22,7 @@
 
 namespace {
 
+constexpr const char* kMapFileFormat = "m%03d.map";
 constexpr int kFirstLocalVariable = 301;
 constexpr int kLastLocalVariable = 399;
 
@@ -61,9 +62,13 @@ void PrepareFirstPicture() {
 
 }  // namespace
 
+void MapFilePath(PathBuffer& out, int map) { DataPathF(out, kDirMap, kMapFileFormat, map); }
+
+void BundlePath(PathBuffer& out, int map, int phase) { LocalPathF(out, ".\\ALL\\", "\\BN%03d%03d.All", map, phase); }
+
 void LoadBundle(int map, int phase, MapScript script) {
   PathBuffer path;
-  LocalPathF(path, ".\\ALL\\", "\\BN%03d%03d.All", map, phase);
+  BundlePath(path, map, phase);
   std::vector<uint8_t> bytes = ReadWholeChecked(path);
   ByteReader in(bytes, path);
   ReadBundleSections(in);
@@ -76,7 +81,7 @@ void LoadMap(int map, int entry, MapScript script) {
   ResetForLoad();
   m.mapNumber = map;
   m.entry = entry;
-  std::snprintf(m.mapFileName, sizeof m.mapFileName, "m%03d.map", map);
+  std::snprintf(m.mapFileName, sizeof m.mapFileName, kMapFileFormat, map);
   LoadBundle(map, MapPhase(map), script);
   m.mapActorCount = m.characterCount + 1;
   m.passerSlotCount = m.passers == 1 ? kPasserSlots : 0;

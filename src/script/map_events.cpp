@@ -33,22 +33,6 @@ constexpr int kLastTurningCharacter = 399;
 
 bool Quitting() { return g_loop.gameState == kStateQuit; }
 
-// A map was loaded since the last frame: fade it in out of white and run
-// its arrival block (a saved game being loaded skips that block).
-void ShowNewMap() {
-  ClearFrame();
-  g_palette.fadeMode = kFadeModePreparing;
-  RunWaitFrame();
-  g_palette.fadeMode = kFadeModeNormal;
-  FadeFromColour(kFadeWhite, kFadeWhite, kFadeWhite, kFadeDelayMs, g_palette.working);
-  // Running the arrival block clears the StopFlag; when it cannot run the
-  // load has been seen to all the same.
-  if (!g_map.loadingMarker && g_script.entryCount > kArrivalSlot) RunScript(kArrivalSlot);
-  else g_script.stopFlag = false;
-  g_map.loadingMarker = 0;
-  g_map.currentEventBox = -1;
-}
-
 bool TalkKeyPressed() {
   return g_input.pressed[vk::kSpace] && g_dialogue.subState != kDialogueOpen && g_dialogue.talkCooldown == 0 &&
          !g_battle.active;
@@ -138,12 +122,30 @@ bool EventsOver() { return Quitting() || g_script.stopFlag; }
 
 }  // namespace
 
+int32_t ShowNewMap() {
+  ClearFrame();
+  g_palette.fadeMode = kFadeModePreparing;
+  RunWaitFrame();
+  g_palette.fadeMode = kFadeModeNormal;
+  FadeFromColour(kFadeWhite, kFadeWhite, kFadeWhite, kFadeDelayMs, g_palette.working);
+  // Running the arrival block clears the StopFlag; when it cannot run the
+  // load has been seen to all the same.
+  if (!g_map.loadingMarker && g_script.entryCount > kArrivalSlot) RunScript(kArrivalSlot);
+  else g_script.stopFlag = false;
+  g_map.loadingMarker = 0;
+  g_map.currentEventBox = -1;
+  return Quitting() ? kStateQuit : kStatePlay;
+}
+
 void RunMapStart() {
   if (!g_map.loadingMarker) RunScript(kMapStartSlot);
 }
 
 void RunMapEvents() {
-  if (g_script.stopFlag) return ShowNewMap();
+  if (g_script.stopFlag) {
+    ShowNewMap();
+    return;
+  }
   if (g_dialogue.talkCooldown > 0) --g_dialogue.talkCooldown;
   PollKeyEdges();
   Actor& hero = PlayerActor();
