@@ -10,8 +10,10 @@
 namespace {
 
 const SubCommand kDataCommands[] = {
-    {"info", "FILE [--type bank|picture|archive]",
-     "what a sprite bank, PCX picture or object archive (\"ALL.OS_\") holds: frames, sizes, hot spots, kinds",
+    {"info", "FILE [--type bank|picture|archive|save] [--data DIR]",
+     "what a sprite bank, PCX picture or object archive (\"ALL.OS_\") holds: frames, sizes, hot spots, kinds;\n"
+     "      for a save game (\"save%03d.dat\"): its play time, map, phase, hero form, actor and object counts, and\n"
+     "      \"whole\" or the first problem (its map is looked for in DIR, by default the save's folder)",
      RunInfo},
     {"export", "FILE OUTDIR [--palette PAL] [--transparent INDEX] [--type bank|picture|archive]",
      "every frame of a bank or archive, or a picture, as indexed PNG; the palette from a PCX or a 768-byte file\n"

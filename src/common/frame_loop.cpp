@@ -33,8 +33,3 @@ uint32_t BusyWait(uint32_t ms) {
   }
   return passed;
 }
-
-SplitTimeResult SplitTime(uint32_t ms) {
-  uint32_t s = (ms / 1000) % 3600;
-  return {ms / 3600000, s / 60, s % 60};
-}

@@ -43,9 +43,3 @@ void PaceFrame(uint32_t t0);
 
 // Spins on the clock until `ms` milliseconds have passed; returns the time spent.
 uint32_t BusyWait(uint32_t ms);
-
-// Milliseconds of play time as hours, minutes and seconds.
-struct SplitTimeResult {
-  uint32_t hours, minutes, seconds;
-};
-SplitTimeResult SplitTime(uint32_t ms);

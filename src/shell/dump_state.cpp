@@ -104,6 +104,7 @@ void AddDropsAndShots(std::string& out) {
 std::string StateText() {
   std::string out;
   out += Format("{\n  \"gameState\": %d,\n  \"frames\": %d,\n", g_loop.gameState, platform::FramesShown());
+  out += Format("  \"playTime\": %u,\n", g_loop.totalPlayTime);
   out += Format("  \"map\": %d,\n  \"phase\": %d,\n", g_map.mapNumber, MapPhase(g_map.mapNumber));
   out += Format("  \"battle\": %d,\n", g_battle.active ? 1 : 0);
   AddHero(out);

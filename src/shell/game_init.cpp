@@ -27,6 +27,7 @@
 #include "text/dialogue.h"
 #include "text/fonts.h"
 #include "text/requests.h"
+#include "ui/saves.h"
 #include "video/display.h"
 #include "video/palette.h"
 #include "video/spans.h"
@@ -93,6 +94,7 @@ void ResetAllState() {
   ResetEffects();
   ResetRoutes();
   ResetScriptRuntime();
+  ResetSaves();
   g_shell = ShellState{};
 }
 

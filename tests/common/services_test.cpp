@@ -26,18 +26,6 @@ TEST(Random, SequenceIsFixedAndNonPositiveRangesGiveZero) {
   EXPECT_TRUE(Chance(46)) << "45 is";
 }
 
-TEST(SplitTime, HoursMinutesSeconds) {
-  struct Case {
-    uint32_t ms, h, m, s;
-  } cases[] = {{3599999, 0, 59, 59}, {3600000, 1, 0, 0}, {0, 0, 0, 0}, {90061000, 25, 1, 1}};
-  for (const Case& c : cases) {
-    SplitTimeResult r = SplitTime(c.ms);
-    EXPECT_EQ(r.hours, c.h) << c.ms;
-    EXPECT_EQ(r.minutes, c.m) << c.ms;
-    EXPECT_EQ(r.seconds, c.s) << c.ms;
-  }
-}
-
 TEST(BusyWait, ZeroReturnsAtOnceAndWaitsAtLeastTheTime) {
   platform::UseBackend(platform::MakeHeadlessBackend({}));
   EXPECT_LE(BusyWait(0), 1u);
