@@ -189,3 +189,38 @@ for i, (x1, y1, x2, y2) in enumerate([(0, 0, 100, 0), (100, 0, 100, 80)]):
     dn += struct.pack("<5h", 1 if dy > dx else 0, 1, 1, max(dx, dy), min(dx, dy))
     dn += struct.pack("<hi", 0, dx * dx + dy * dy)
 put("dont_lines", "dn-two-linked", dn)
+
+# Save games: two map actors and one map object on map 1 in phase 1, in play
+# (game state 20), with money and one item in the inventory.
+def save_game(actors, objects):
+    n, m = len(actors), len(objects)
+    out = struct.pack("<IB3xii52x", 3723000, 0, 1, 1)
+    out += struct.pack("<iBBB4iBiB", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)
+    out += struct.pack("<6hi", 101, 0, 102, 0, 103, 0, 104)
+    out += struct.pack("<5i", 0, 20, 0, n, m)
+    out += struct.pack("<hhhBB", 0, 0, -1, 0, 0) * n
+    out += struct.pack("<BiiBB", 0, 40, 60, 1, 0) + struct.pack("<17h", *range(17))
+    out += struct.pack("<BBBIBBIIbiiBBB", 0, 0, 0, 0, 0, 0, 5000, 1000, 0, 1, 0, 0, 255, 0)
+    for a in actors:
+        out += a + bytes(4)
+    for o in objects:
+        out += struct.pack("<8Bii", *o)
+    out += bytes(360) + struct.pack("<iBiB", -1, 0, 1, 0)
+    variables = [0] * 900
+    variables[0], variables[101] = 3000, 1
+    out += struct.pack("<900i", *variables)
+    rows = struct.pack("<b3xii", 0, 3, 0) + struct.pack("<b3xii", -1, -1, -1) * 10
+    slots = struct.pack("<b3xii", -1, -1, 0) * 3
+    out += rows + slots + rows + bytes(11) + bytes(3) + slots
+    return out + struct.pack("<BBii", 255, 0, 15, 15)
+
+
+def actor(char_id, x, y):
+    record = bytearray(420)
+    struct.pack_into("<hhbBbbhh", record, 0, 0, char_id, 0, 0, 0, 0, x, y)
+    struct.pack_into("<hh", record, 98, 140, 140)
+    return bytes(record)
+
+
+put("save_file", "two-actors-one-object", save_game([actor(101, 200, 300), actor(20, 300, 300)],
+                                                    [(0, 0, 0, 3, 0, 3, 0, 0, 600, 620)]))
