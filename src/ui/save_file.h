@@ -31,8 +31,9 @@ struct SlotHeader {            // the first 68 bytes of a save
 // What a save carries that this game keeps nowhere else: written back as
 // it was read, so a loaded game saves again unchanged.
 struct SaveKept {
-  // Bytes of the original's control and update code that our actor code
-  // does without, and bytes no part of the game reads.
+  // State bytes of player control, of the actor update and of the hero's
+  // event rectangle that our actor code does without, and bytes nothing
+  // in the game reads.
   uint8_t spare3 = 0;
   uint8_t controlBytes[2] = {};
   int32_t heroEventRect[4] = {};  // left, top, right, bottom
