@@ -28,6 +28,7 @@
 #include "text/fonts.h"
 #include "text/requests.h"
 #include "ui/saves.h"
+#include "ui/screen.h"
 #include "video/display.h"
 #include "video/palette.h"
 #include "video/spans.h"
@@ -95,6 +96,7 @@ void ResetAllState() {
   ResetRoutes();
   ResetScriptRuntime();
   ResetSaves();
+  ResetScreens();
   g_shell = ShellState{};
 }
 

@@ -13,6 +13,7 @@
 #include "shell/game_state.h"
 #include "shell/play_frame.h"
 #include "sprites/sprite_bank.h"
+#include "ui/screen.h"
 #include "ui/title.h"
 #include "video/display.h"
 #include "video/palette.h"
@@ -25,6 +26,7 @@ void ShutdownAll() {
   TakeStateDump();
   GameShutdown();
   FreeSystemSprites();
+  ResetScreens();
 }
 
 // Loads the settings and, in a window on a 256-colour desktop, asks whether

@@ -31,10 +31,13 @@
 #include "shell/game_state.h"
 #include "text/dialogue.h"
 #include "text/requests.h"
+#include "ui/system_menu.h"
 #include "video/display.h"
 #include "video/palette.h"
 
 namespace {
+
+constexpr int32_t kSystemMenuBack = 15;  // what the system menu returns for "back to the game"
 
 // The layers over the world and the composed frame, shared by both frames.
 void DrawOverWorldAndCompose() {
@@ -90,8 +93,14 @@ int32_t PlayFrame() {
     ScriptWaitFrame();
     return Tail(kStateGameOver);
   }
-  if (g_loop.gameState == kStateGameOver) return kStateTitle;
   int32_t result = g_loop.gameState;
+  if (g_input.pressed[vk::kEscape]) {
+    g_input.pressed[vk::kEscape] = 0;
+    result = SystemMenu(kSystemMenuBack);
+  }
+  if (g_loop.gameState == kStateGameOver) return kStateTitle;
+  if (result == kStateQuit) return Tail(result);
+  result = g_loop.gameState;
   controlHero();
   reactAndTick();
   resolveHits();

@@ -68,6 +68,8 @@ void LoadStartupSprites() {
   LoadSystemSprite(g_sprites.board, "Board.dat");
   LoadSystemSprite(g_sprites.items, "sitem.dat");
   LoadSystemSprite(g_sprites.itemsLit, "uitem.dat");
+  LoadSystemSprite(g_sprites.digits, "new4.dat");
+  LoadSystemSprite(g_sprites.timeUnits, "time.dat");
 }
 
 void FreeSystemSprites() {
@@ -78,4 +80,6 @@ void FreeSystemSprites() {
   FreeSpriteBank(g_sprites.board);
   FreeSpriteBank(g_sprites.items);
   FreeSpriteBank(g_sprites.itemsLit);
+  FreeSpriteBank(g_sprites.digits);
+  FreeSpriteBank(g_sprites.timeUnits);
 }

@@ -25,7 +25,7 @@ void FreeSpriteBank(SpriteBank& bank);
 const uint8_t* BankFrame(const SpriteBank& bank, int i);
 
 // The banks the game loads once at start-up and frees when it ends: the
-// system banks, then the item icons.
+// system banks, then the item icons and the interface's digits.
 struct SystemSprites {
   SpriteBank shadow;   // "shadow.dat": the shadow under characters
   SpriteBank shared;   // "New2.dat": pictures shared by several screens
@@ -34,6 +34,8 @@ struct SystemSprites {
   SpriteBank board;    // "Board.dat": pictures shared by several screens
   SpriteBank items;    // "sitem.dat": frame n is the icon of item number n
   SpriteBank itemsLit; // "uitem.dat": the same icons lit (worn, or the quest item)
+  SpriteBank digits;   // "new4.dat": frames 0..9 the digits of the interface's numbers
+  SpriteBank timeUnits; // "time.dat": the signs of hours, minutes and seconds
 };
 extern SystemSprites g_sprites;
 

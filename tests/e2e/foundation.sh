@@ -12,8 +12,9 @@ grep -q '"frames": 200' "$work/state.json" || fail "dump: $(cat "$work/state.jso
 cmp -s "$work/fade.png" "$work/title.png" && fail "the logo and the title look the same"
 
 # Two runs with the same input give the same pictures; Escape on the title
-# leaves the game.
-printf '%s\n' "# leave the title" "wait state 10 timeout 600" "+112 shot $work/again.png" "+122 press ESCAPE" >"$work/keys.txt"
+# goes to its quit entry, and Enter there leaves the game.
+printf '%s\n' "# leave the title" "wait state 10 timeout 600" "+112 shot $work/again.png" "+122 press ESCAPE" \
+  "+124 press RETURN" >"$work/keys.txt"
 expect_status 0 "$game" --headless --data "$work/demo" --input "$work/keys.txt" --frames 400 \
   --dump-state "$work/state2.json"
 cmp -s "$work/title.png" "$work/again.png" || fail "runs are not repeatable"

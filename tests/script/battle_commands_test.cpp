@@ -7,6 +7,7 @@
 #include "common/variables.h"
 #include "map/map.h"
 #include "map/minimap.h"
+#include "script/runtime.h"
 #include "world_fixture.h"
 
 namespace {
@@ -95,6 +96,15 @@ TEST_F(BattleCommandTest, TheEndOfABattleSweepsAwayDropsAndShots) {
   EXPECT_EQ(g_drops.count, 0);
   for (const ItemDrop& d : g_drops.drops) EXPECT_LT(d.lifetime, 0);
   for (const Shot& s : g_shots.shots) EXPECT_EQ(s.inUse, 0);
+}
+
+TEST_F(BattleCommandTest, BattleStartsWithoutAFrameBetweenThemCountAsMuchWork) {
+  LoadWorld(TalkBlock(":again\nBattleStart()\ngoto again"), TownBundle());
+  g_script.stepsWithoutFrame = 100000;
+  const int32_t progress = g_actors.progress;
+  Run(kTestSlot);
+  EXPECT_LE(g_actors.progress - progress, 10) << "each start builds the whole minimap";
+  EXPECT_GE(g_actors.progress - progress, 1);
 }
 
 TEST_F(BattleCommandTest, TheChainLeaderIsAnActorOfTheTableOrNothing) {

@@ -1,0 +1,33 @@
+#include "ui/screen.h"
+
+#include "common/frame_loop.h"
+#include "input/input.h"
+#include "platform/vk.h"
+#include "sprites/draw.h"
+#include "text/requests.h"
+#include "video/display.h"
+#include "video/spans.h"
+
+ScreenBanks g_screens;
+
+void ResetScreens() {
+  FreeSpriteBank(g_screens.title);
+  FreeSpriteBank(g_screens.entries);
+  FreeSpriteBank(g_screens.characters);
+  FreeSpriteBank(g_screens.systemRows);
+  FreeSpriteBank(g_screens.slotRows);
+}
+
+void DrawBankFrame(const SpriteBank& bank, int frame, int x, int y) { DrawFrame(x, y, BankFrame(bank, frame)); }
+
+ScreenKeys ReadScreenKeys() {
+  const uint8_t* p = g_input.pressed;
+  return {p[vk::kUp] != 0, p[vk::kDown] != 0, p[vk::kReturn] != 0, p[vk::kEscape] != 0};
+}
+
+void FinishScreenFrame(uint32_t t0) {
+  ComposeFrame();
+  FlushTextRequests();
+  PresentFrame();
+  PaceFrame(t0);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the screens around play share: their sprite banks, the keys they
+// answer to, and the end of each pass of their own loops.
+#include <cstdint>
+
+#include "sprites/sprite_bank.h"
+
+// Loaded by the screen that shows them and freed when it ends; the
+// character bank stays loaded once the title has loaded it.
+struct ScreenBanks {
+  SpriteBank title;       // "Ntitle.dat": the title picture and its overlay
+  SpriteBank entries;     // "start.dat": the title's entries, normal and lit
+  SpriteBank characters;  // "char.dat"
+  SpriteBank systemRows;  // "Midium.dat": the system menu's rows, normal and lit
+  SpriteBank slotRows;    // "NLsave.dat": the save slots' rows
+};
+extern ScreenBanks g_screens;
+
+// Frees every bank (shutdown and tests).
+void ResetScreens();
+
+// Frame `frame` of a bank with its hot spot at (x, y).
+void DrawBankFrame(const SpriteBank& bank, int frame, int x, int y);
+
+// The keys a screen reads this pass (from the pressed table).
+struct ScreenKeys {
+  bool up, down, enter, escape;
+};
+ScreenKeys ReadScreenKeys();
+
+// The end of a pass: the frame composed, the text requests drawn, the frame
+// presented, and the wait for the next frame (t0: the pass's start).
+void FinishScreenFrame(uint32_t t0);
