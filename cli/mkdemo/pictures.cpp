@@ -6,22 +6,12 @@
 #include "formats/pcx.h"
 #include "mkdemo/canvas.h"
 #include "mkdemo/demo.h"
-#include "mkdemo/system_palette.h"
+#include "mkdemo/scenery.h"
 
 namespace {
 
 constexpr int kW = 640;
 constexpr int kH = 480;
-
-// A cheap deterministic hash for stars and ripples.
-uint32_t Hash(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352d;
-  x ^= x >> 15;
-  x *= 0x846ca68b;
-  x ^= x >> 16;
-  return x;
-}
 
 bool WritePicture(const Demo& demo, const char* name, const Canvas& c, const Palette& p) {
   return WriteDemoFile(demo, std::string("CDDATA/") + name, EncodePcx(c.width, c.height, c.pixels.data(), p.rgb));
@@ -43,25 +33,15 @@ bool MakeLogo(const Demo& demo) {
   p.Ramp(112, 16, 120, 110, 90, 255, 244, 220);  // lettering
   p.Ramp(128, 16, 60, 70, 110, 255, 255, 255);   // stars
   Canvas c(kW, kH);
-  const double mx = 320, my = 176, moonR = 62, ringR = 128;
+  const Moon moon{{320, 176}, 62, 128, 14};
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {
-      double d = std::hypot(x - mx, y - my);
-      double ring = std::exp(-std::pow((d - ringR) / 14.0, 2)) * 0.75;
-      double glow = std::exp(-(d - moonR) / 38.0) * 0.55;
-      double halo = std::min(1.0, ring + (d > moonR ? glow : 0));
+      double halo = moon.Halo(x, y);
       uint8_t sky = static_cast<uint8_t>(1 + y * 62 / (kH - 1));
       c.Set(x, y, halo > 0.06 ? static_cast<uint8_t>(64 + std::min(31.0, halo * 31)) : sky);
       uint32_t h = Hash(static_cast<uint32_t>(y * kW + x));
       if (halo < 0.03 && h % 900 == 0) c.Set(x, y, static_cast<uint8_t>(128 + h / 900 % 16));
-      if (d <= moonR) {
-        // Lit from the upper left, with a few soft maria.
-        double light = 1.0 - std::hypot(x - (mx - 22), y - (my - 22)) / (moonR * 2.1);
-        double mare = std::exp(-std::pow(std::hypot(x - mx - 14, y - my + 6) / 18.0, 2)) * 0.25 +
-                      std::exp(-std::pow(std::hypot(x - mx + 18, y - my - 20) / 12.0, 2)) * 0.2;
-        double v = std::clamp(light - mare, 0.0, 1.0);
-        c.Set(x, y, static_cast<uint8_t>(96 + v * 15));
-      }
+      if (moon.Distance(x, y) <= moon.radius) c.Set(x, y, static_cast<uint8_t>(96 + moon.Surface(x, y) * 15));
     }
   }
   Title(c, demo.unifont, kW / 2, 318, "달무리", 5, 127, 0);
@@ -69,22 +49,9 @@ bool MakeLogo(const Demo& demo) {
   return WritePicture(demo, "logo2.dat", c, p);
 }
 
-double Ridge(double x, double base, double amplitude, double seed) {
-  return base - amplitude * (0.55 * std::sin(x / 97.0 + seed) + 0.3 * std::sin(x / 41.0 + seed * 2.3) +
-                             0.15 * std::sin(x / 17.0 + seed * 4.1));
-}
-
 bool MakeBackdrop(const Demo& demo) {
   const int horizon = 330;
-  // The backdrop's palette stays current when play begins, so it keeps to
-  // entries 1..127 and carries the system colours above them.
-  Palette p = SystemPalette();
-  p.Ramp(1, 48, 22, 20, 62, 246, 178, 140);    // sky: indigo above, peach at the horizon
-  p.Ramp(49, 12, 112, 90, 140, 150, 116, 160);  // far hills
-  p.Ramp(61, 12, 70, 52, 104, 96, 70, 126);     // middle hills
-  p.Ramp(73, 12, 32, 24, 58, 50, 36, 80);       // near hills
-  p.Ramp(85, 32, 20, 18, 50, 160, 118, 120);    // water: darker sky
-  p.Ramp(117, 11, 220, 200, 170, 255, 250, 230);  // moon
+  const Palette p = BackdropPalette();
   Canvas c(kW, kH);
   for (int y = 0; y < kH; ++y) {
     for (int x = 0; x < kW; ++x) {

@@ -5,9 +5,9 @@
 
 #include "formats/row_runs.h"
 
-bool Dither(int x, int y, double density) {
+double DitherThreshold(int x, int y) {
   static const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-  return density * 16 > kBayer[y & 3][x & 3] + 0.5;
+  return (kBayer[y & 3][x & 3] + 0.5) / 16;
 }
 
 uint8_t Shade(int ramp, double v) { return static_cast<uint8_t>(ramp + std::clamp(static_cast<int>(v * 8), 0, 7)); }

@@ -8,8 +8,10 @@
 
 #include "mkdemo/canvas.h"
 
+// The pixel's ordered-dither threshold, in 0..1.
+double DitherThreshold(int x, int y);
 // True where a pixel is drawn for a coverage of `density` (0..1).
-bool Dither(int x, int y, double density);
+inline bool Dither(int x, int y, double density) { return density > DitherThreshold(x, y); }
 // The colour of a ramp of eight at lightness `v` (0..1).
 uint8_t Shade(int ramp, double v);
 // A raised panel: light top and left edges, dark bottom and right ones.

@@ -5,13 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
-#include "fixtures.h"
-#include "sprites/draw.h"
-#include "sprites/sprite_bank.h"
-#include "tests/program_run.h"
+#include "demo_tree.h"
 
 namespace {
 
@@ -19,21 +15,8 @@ constexpr int kItemNumbers = 73;
 
 bool Used(int number) { return number <= 15 || (number >= 35 && number < kItemNumbers); }
 
-// The drawn pixels of frame i, row by row.
-std::vector<uint8_t> DrawnPixels(const SpriteBank& bank, int i) {
-  std::vector<uint8_t> pixels;
-  const uint8_t* frame = BankFrame(bank, i);
-  if (!frame) return pixels;
-  ForEachRun(FrameRuns(frame), ReadFrameHeader(frame).height,
-             [&](int, int, const uint8_t* run, int length) { pixels.insert(pixels.end(), run, run + length); });
-  return pixels;
-}
-
 TEST(DemoItemIcons, EveryItemHasAPlainALitAndASmallIcon) {
-  TempRoot root;
-  const ProgramRun run =
-      RunProgram(std::string(MKDEMO) + " --content " + DEMO_CONTENT + " --out " + root.Dir(), root.Dir());
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(DemoTree().status, 0) << DemoTree().err;
   SpriteBank plain, lit, small;
   LoadSystemSprite(plain, "sitem.dat");
   LoadSystemSprite(lit, "uitem.dat");
