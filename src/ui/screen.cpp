@@ -22,7 +22,9 @@ void DrawBankFrame(const SpriteBank& bank, int frame, int x, int y) { DrawFrame(
 
 ScreenKeys ReadScreenKeys() {
   const uint8_t* p = g_input.pressed;
-  return {p[vk::kUp] != 0, p[vk::kDown] != 0, p[vk::kReturn] != 0, p[vk::kEscape] != 0};
+  const ScreenKeys keys{p[vk::kUp] != 0, p[vk::kDown] != 0, p[vk::kReturn] != 0, p[vk::kEscape] != 0};
+  if (keys.up || keys.down || keys.enter || keys.escape) ClearKeyPresses();
+  return keys;
 }
 
 void FinishScreenFrame(uint32_t t0) {

@@ -90,7 +90,6 @@ SlotChoice SlotPass(bool onTitle, Panel panel, int& cursor, void (*heading)(Pane
   cursor = MoveCursor(cursor, keys);
   FinishScreenFrame(t0);
   if (!keys.enter && !keys.escape) return SlotChoice::kNone;
-  ClearKeyPresses();
   return keys.enter ? SlotChoice::kChosen : SlotChoice::kLeft;
 }
 

@@ -80,7 +80,6 @@ int32_t RunTitle() {
     FinishScreenFrame(t0);
     if (keys.escape) cursor = kQuit;
     if (!keys.enter) continue;
-    ClearKeyPresses();
     if (const int32_t next = Choose(cursor); next != 0) return next;
     g_loop.gameState = kStateTitle;  // back from the load screen
   }

@@ -39,6 +39,15 @@ done
 [ "$(grep '"vars"' "$work/saved-state.json")" = "$(grep '"vars"' "$work/loaded-state.json")" ] ||
   fail "the variables differ: $(grep '"vars"' "$work/saved-state.json") / $(grep '"vars"' "$work/loaded-state.json")"
 
+# The title's cursor: Esc jumps to quit, Up from quit lands on the sound
+# entry and once more on load, whose screen loads slot 0; Down from the
+# sound entry lands on quit, and Enter there ends the game.
+play up "wait state 10 timeout 600" "+122 press ESCAPE" "+127 press UP" "+132 press UP" "+137 press RETURN" \
+  "+150 press RETURN" "wait state 20 timeout 300" "+2 quit"
+[ "$(field up map)" = "$(field saved-state map)" ] || fail "Up from quit did not reach the load entry"
+play down "wait state 10 timeout 600" "+122 press DOWN" "+127 press DOWN" "+132 press DOWN" "+137 press RETURN" "+300 quit"
+[ "$(field down gameState)" = 9999 ] || fail "Down from the sound entry did not reach quit: $(cat "$work/down.json")"
+
 # In a fight the save row is passed over: two rows down is the sound row,
 # and Enter there and again leaves slot 0 as it was.
 cp "$(slot_file 0)" "$work/before.dat"
