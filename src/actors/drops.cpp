@@ -4,14 +4,13 @@
 #include <cstdlib>
 
 #include "actors/actors.h"
+#include "actors/effects.h"
 #include "actors/inventory.h"
 #include "actors/items.h"
 #include "common/korean.h"
 #include "common/random.h"
 #include "common/variables.h"
 #include "map/map.h"
-#include "map/view.h"
-#include "sprites/draw.h"
 #include "sprites/sprite_bank.h"
 #include "text/requests.h"
 
@@ -110,7 +109,7 @@ void drawDrop(int x, int y, int dropIndex) {
   if (d.lifetime < 0 || --d.lifetime < 0) return;
   d.x = static_cast<int16_t>(x);
   d.y = static_cast<int16_t>(y);
-  DrawFrame(x - g_view.cameraX, y - g_view.cameraY, BankFrame(g_sprites.items, IconOf(d)));
+  DrawOnMap(g_sprites.items, IconOf(d), x, y);
 }
 
 bool pickUpDrops() {

@@ -5,8 +5,6 @@
 #include "actors/combat.h"
 #include "common/random.h"
 #include "map/view.h"
-#include "sprites/draw.h"
-#include "sprites/sprite_bank.h"
 
 EffectState g_effects;
 
@@ -16,16 +14,16 @@ constexpr int kTicksPerPicture = 2;
 constexpr uint8_t kLastPuffPicture = 13;
 constexpr uint8_t kSparkPictures = 6;  // then the same six for a blocked blow
 
-void DrawBankFrame(const SpriteBank& bank, int frame, int x, int y) {
-  DrawFrame(x - g_view.cameraX, y - g_view.cameraY, BankFrame(bank, frame));
-}
-
 void StrikeBack(Actor& a) {
   startSpecial(a, Random(a.specialCount));
   attackStart(a);
 }
 
 }  // namespace
+
+void DrawOnMap(const SpriteBank& bank, int frame, int x, int y) {
+  DrawBankFrame(bank, frame, x - g_view.cameraX, y - g_view.cameraY);
+}
 
 void ResetEffects() { g_effects = EffectState{}; }
 
@@ -50,7 +48,7 @@ void drawImpactPuffs() {
         p.inUse = 0;
       }
     }
-    DrawBankFrame(g_sprites.puffs, p.frame, p.x, p.y);
+    DrawOnMap(g_sprites.puffs, p.frame, p.x, p.y);
   }
 }
 
@@ -70,7 +68,7 @@ void drawHitSpark(Actor& a) {
       ended = true;
     }
   }
-  DrawBankFrame(g_sprites.sparks, frame + (a.guardBlocked ? kSparkPictures : 0), a.hitX, a.hitY);
+  DrawOnMap(g_sprites.sparks, frame + (a.guardBlocked ? kSparkPictures : 0), a.hitX, a.hitY);
   if (!ended) return;
   a.hitX = 0;
   if (slot != kHeroSlot && a.guardBlocked) StrikeBack(a);
@@ -79,6 +77,6 @@ void drawHitSpark(Actor& a) {
 void drawShadows() {
   for (int slot = 0; slot < ActorCount(); ++slot) {
     const Actor& a = g_actors.actors[slot];
-    if (a.hp >= 0) DrawBankFrame(g_sprites.shadow, 0, a.x, a.y);
+    if (a.hp >= 0) DrawOnMap(g_sprites.shadow, 0, a.x, a.y);
   }
 }

@@ -6,6 +6,7 @@
 
 #include "actors/actor.h"
 #include "map/map.h"
+#include "sprites/sprite_bank.h"
 
 constexpr int kPuffRecords = 16;
 constexpr int kSparkHeight = 70;  // a blow's spark shows this far above the feet
@@ -35,3 +36,5 @@ void drawImpactPuffs();
 void drawHitSpark(Actor& a);
 // Once per frame, before the actors.
 void drawShadows();
+// Frame `frame` of a bank with its hot spot at map position (x, y).
+void DrawOnMap(const SpriteBank& bank, int frame, int x, int y);

@@ -112,24 +112,27 @@ void CopyText(char (&field)[N], const char* utf8) {
   std::memcpy(field, cp949.data(), std::min(cp949.size(), N - 1));
 }
 
+// The fields every table shares.
+template <class Row, class Source>
+void CopyCommon(Row& r, const Source& s) {
+  CopyText(r.name, s.name);
+  CopyText(r.description, s.description);
+  r.itemNumber = s.itemNumber;
+  r.price = s.price;
+}
+
 ItemTables BuildTables() {
   ItemTables t{};
   for (int i = 0; i < kConsumableRows; ++i) {
     const ConsumableSource& s = kConsumables[i];
     ConsumableItem& r = t.consumables[i];
-    CopyText(r.name, s.name);
-    CopyText(r.description, s.description);
-    r.itemNumber = s.itemNumber;
-    r.price = s.price;
+    CopyCommon(r, s);
     r.amount = s.amount;
   }
   for (int i = 0; i < kWeaponRows; ++i) {
     const WeaponSource& s = kWeapons[i];
     WeaponItem& r = t.weapons[i];
-    CopyText(r.name, s.name);
-    CopyText(r.description, s.description);
-    r.itemNumber = s.itemNumber;
-    r.price = s.price;
+    CopyCommon(r, s);
     r.family = s.family;
     r.spare = s.spare;
     std::copy(s.modifiers, s.modifiers + 3, r.modifiers);
@@ -138,10 +141,7 @@ ItemTables BuildTables() {
   for (int i = 0; i < kGearRows; ++i) {
     const GearSource& s = kGear[i];
     GearItem& r = t.gear[i];
-    CopyText(r.name, s.name);
-    CopyText(r.description, s.description);
-    r.itemNumber = s.itemNumber;
-    r.price = s.price;
+    CopyCommon(r, s);
     r.flyingKick = s.flyingKick;
     r.risingDragon = s.risingDragon;
     r.oneShot = s.oneShot;
@@ -150,10 +150,7 @@ ItemTables BuildTables() {
   for (int i = 0; i < kWearRows; ++i) {
     const WearSource& s = kWear[i];
     WearItem& r = t.wear[i];
-    CopyText(r.name, s.name);
-    CopyText(r.description, s.description);
-    r.itemNumber = s.itemNumber;
-    r.price = s.price;
+    CopyCommon(r, s);
     std::copy(s.modifiers, s.modifiers + 2, r.modifiers);
     r.uses = s.uses;
   }

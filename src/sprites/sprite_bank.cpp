@@ -58,6 +58,13 @@ const uint8_t* BankFrame(const SpriteBank& bank, int i) {
   return i >= 0 && i < bank.count ? bank.frames[i] : nullptr;
 }
 
+void DrawBankFrame(const SpriteBank& bank, int i, int x, int y) { DrawFrame(x, y, BankFrame(bank, i)); }
+
+SpriteFrameHeader BankFrameHeader(const SpriteBank& bank, int i) {
+  const uint8_t* frame = BankFrame(bank, i);
+  return frame ? ReadFrameHeader(frame) : SpriteFrameHeader{};
+}
+
 SystemSprites g_sprites;
 
 void LoadStartupSprites() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/bytes.h"
+#include "sprites/draw.h"
 
 constexpr int kBankFrames = 1000;
 
@@ -23,6 +24,10 @@ void ReadSpriteBank(ByteReader& in, SpriteBank& bank);
 void FreeSpriteBank(SpriteBank& bank);
 // Frame i of the bank, or null when the bank has no such frame.
 const uint8_t* BankFrame(const SpriteBank& bank, int i);
+// Frame i with its hot spot at screen point (x, y); nothing when there is no such frame.
+void DrawBankFrame(const SpriteBank& bank, int i, int x, int y);
+// Frame i's size and hot spot; all zero when there is no such frame.
+SpriteFrameHeader BankFrameHeader(const SpriteBank& bank, int i);
 
 // The banks the game loads once at start-up and frees when it ends: the
 // system banks, then the item icons and the interface's digits.

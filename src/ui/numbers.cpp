@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "sprites/draw.h"
 #include "sprites/sprite_bank.h"
 
 namespace {
@@ -14,9 +13,9 @@ constexpr int kDigitStep = 11;
 void DrawNumber(int x, int y, int value, int digits) {
   int rest = std::abs(value);
   for (int i = digits - 1; i >= 0; --i) {
-    DrawFrame(x + 5 + kDigitStep * i, y + 8, BankFrame(g_sprites.digits, rest % 10));
+    DrawBankFrame(g_sprites.digits, rest % 10, x + 5 + kDigitStep * i, y + 8);
     rest /= 10;
   }
 }
 
-void DrawTimeUnit(int x, int y, int unit) { DrawFrame(x, y, BankFrame(g_sprites.timeUnits, unit)); }
+void DrawTimeUnit(int x, int y, int unit) { DrawBankFrame(g_sprites.timeUnits, unit, x, y); }

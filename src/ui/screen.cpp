@@ -3,7 +3,6 @@
 #include "common/frame_loop.h"
 #include "input/input.h"
 #include "platform/vk.h"
-#include "sprites/draw.h"
 #include "text/requests.h"
 #include "video/display.h"
 #include "video/spans.h"
@@ -17,8 +16,6 @@ void ResetScreens() {
   FreeSpriteBank(g_screens.systemRows);
   FreeSpriteBank(g_screens.slotRows);
 }
-
-void DrawBankFrame(const SpriteBank& bank, int frame, int x, int y) { DrawFrame(x, y, BankFrame(bank, frame)); }
 
 ScreenKeys ReadScreenKeys() {
   const uint8_t* p = g_input.pressed;

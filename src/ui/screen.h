@@ -19,9 +19,6 @@ extern ScreenBanks g_screens;
 // Frees every bank (shutdown and tests).
 void ResetScreens();
 
-// Frame `frame` of a bank with its hot spot at (x, y).
-void DrawBankFrame(const SpriteBank& bank, int frame, int x, int y);
-
 // The keys a screen reads this pass (from the pressed table, which is
 // cleared whole once a key was found in it).
 struct ScreenKeys {

@@ -7,7 +7,6 @@
 #include "map/minimap.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
-#include "sprites/draw.h"
 #include "sprites/picture.h"
 #include "text/requests.h"
 #include "ui/numbers.h"
@@ -35,15 +34,10 @@ void DrawBackdrop(bool onTitle) {
   else DrawWorld();
 }
 
-SpriteFrameHeader HotSpotOf(const SpriteBank& bank, int frame) {
-  const uint8_t* f = BankFrame(bank, frame);
-  return f ? ReadFrameHeader(f) : SpriteFrameHeader{};
-}
-
 // A heading whose top-left corner lies 34 pixels right of the panel and 70
 // above it.
 void DrawHeading(const SpriteBank& bank, int frame, Panel p) {
-  const SpriteFrameHeader h = HotSpotOf(bank, frame);
+  const SpriteFrameHeader h = BankFrameHeader(bank, frame);
   DrawBankFrame(bank, frame, p.x + h.hotX + 34, p.y + h.hotY - 70);
 }
 
@@ -111,15 +105,15 @@ void OpenSlots() {
 // spot of its sound entry across and its own down.
 void LoadHeadingOnTitle(Panel p) {
   constexpr int kSoundEntry = 4;
-  const SpriteFrameHeader across = HotSpotOf(g_screens.entries, kSoundEntry);
-  const SpriteFrameHeader down = HotSpotOf(g_screens.entries, kLoadHeading);
+  const SpriteFrameHeader across = BankFrameHeader(g_screens.entries, kSoundEntry);
+  const SpriteFrameHeader down = BankFrameHeader(g_screens.entries, kLoadHeading);
   DrawBankFrame(g_screens.entries, kLoadHeading, p.x + across.hotX + 34, p.y + down.hotY - 70);
 }
 
 void LoadHeadingInPlay(Panel p) { DrawHeading(g_screens.systemRows, kLoadHeading, p); }
 
 void SaveHeading(Panel) {
-  const SpriteFrameHeader h = HotSpotOf(g_screens.systemRows, kSaveHeading);
+  const SpriteFrameHeader h = BankFrameHeader(g_screens.systemRows, kSaveHeading);
   DrawBankFrame(g_screens.systemRows, kSaveHeading, 330, h.hotY + 20);
 }
 

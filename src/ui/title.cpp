@@ -5,7 +5,6 @@
 #include "map/view.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
-#include "sprites/draw.h"
 #include "ui/screen.h"
 #include "ui/slot_screens.h"
 #include "video/display.h"
@@ -31,8 +30,7 @@ struct Origin {
 };
 
 Origin EntryOrigin() {
-  const uint8_t* first = BankFrame(g_screens.entries, kEntryFrames[kNewGame]);
-  const SpriteFrameHeader h = first ? ReadFrameHeader(first) : SpriteFrameHeader{};
+  const SpriteFrameHeader h = BankFrameHeader(g_screens.entries, kEntryFrames[kNewGame]);
   return {220 + h.hotX, 100 + h.hotY};
 }
 
