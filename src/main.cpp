@@ -15,13 +15,14 @@
 #include "platform/platform.h"
 #include "shell/dump_state.h"
 #include "shell/game_state.h"
+#include "sound/sound.h"
 
 namespace {
 
 const char* kUsage =
     "usage: dalmuri [--data DIR] [--windowed | --fullscreen] [--settings FILE]\n"
     "               [--headless] [--input FILE] [--frames N] [--shot N:FILE.png]...\n"
-    "               [--dump-state FILE] [--record FILE | --replay FILE]\n"
+    "               [--dump-state FILE] [--sound-log FILE] [--record FILE | --replay FILE]\n"
     "               [--equip ITEM[,ITEM]...]\n";
 
 struct Options {
@@ -32,6 +33,7 @@ struct Options {
   int frames = 0;
   std::vector<platform::Shot> shots;
   std::string dumpState;
+  std::string soundLog;
 };
 
 // Host paths given on the command line stay valid whatever the data root.
@@ -80,6 +82,8 @@ Options Parse(CommandLine& line) {
       o.shots.push_back({FrameNumber(line, v.substr(0, colon)), v.substr(colon + 1)});
     } else if (line.Is("--dump-state")) {
       o.dumpState = line.Value();
+    } else if (line.Is("--sound-log")) {
+      o.soundLog = Absolute(line.Value());
     } else if (line.Is("--record") || line.Is("--replay")) {
       if (g_shell.keyModeOverride >= 0) line.Fail("--record and --replay exclude each other");
       g_shell.keyModeOverride = line.Is("--record") ? kKeyModeRecording : kKeyModePlayback;
@@ -103,6 +107,7 @@ int main(int argc, char** argv) {
   if (g_settings.frontEnd && !std::filesystem::is_regular_file(g_settings.file))
     line.Fail("--settings: '" + g_settings.file + "' is not a file");
   SetDataRoot(o.data);
+  if (!o.soundLog.empty() && !OpenSoundLog(o.soundLog)) line.Fail("--sound-log: cannot write '" + o.soundLog + "'");
   platform::InputScript input;
   if (!o.input.empty()) {
     std::string error;

@@ -1,7 +1,8 @@
-// The title screen, the system menu and the save and load screens: the
-// title picture and name, lettered plates in a normal and a lit look, the
-// save-slot rows and the digits and unit signs of their play times. All
-// but the title picture use the system colours, which no map changes.
+// The title screen, the system menu, the save and load screens and the
+// sound options: the title picture and name, lettered plates in a normal
+// and a lit look, the save-slot rows and the digits and unit signs of
+// their play times, the volume sliders. All but the title picture use the
+// system colours, which no map changes.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -356,9 +357,49 @@ bool MakePortraits(const Demo& demo) {
          WriteBank(demo, "char.dat", frames);
 }
 
+// A slider row of the sound options: its name above a sunken track that
+// holds the game's ticks, 9 pixels apart from x = 25 and y = 23 of the row,
+// and a moon at its right end, full when lit.
+Canvas SliderRow(const Demo& demo, const std::string& name, bool lit) {
+  constexpr int kW = 200, kH = 46;
+  Canvas c = Plate(kW, kH, {lit ? kBlue : kNavy, lit});
+  const Canvas letters = LetterMask(demo.unifont, name, {1.0, 1.4, 0}, 1);
+  PaintLetters(c, letters, 24, 3, lit ? kLitInk : kPlateInk);
+  Bevel(c, 21, 20, 143, 19, Tone(kNavy, 0), Tone(kNavy, lit ? 2 : 1), Tone(lit ? kBlue : kNavy, 6));
+  MoonOrnament(c, {kW - kGlow - 18.0, kH / 2.0 + 6}, 7, lit ? Phase::kFull : Phase::kNew, lit);
+  return c;
+}
+
+// One step of a volume: a gold bar lit from above.
+Canvas VolumeTick() {
+  Canvas c(7, 13);
+  Bevel(c, 0, 0, 7, 13, Tone(kGold, 7), Tone(kGold, 5), Tone(kGold, kGoldLow));
+  return c;
+}
+
+// The music row and the effects row, then both lit.
+bool MakeSoundRows(const Demo& demo) {
+  Frames frames;
+  for (bool lit : {false, true})
+    for (const char* name : {"음악", "효과음"})
+      if (!AddFrame(frames, SliderRow(demo, name, lit), 0, 0, "nsound.dat")) return false;
+  return WriteBank(demo, "nsound.dat", frames);
+}
+
+// The interface's small pictures, by frame number; the volume tick is 12.
+// The frames before it belong to the status panel and the inventory and
+// stay a single clear pixel until those screens draw them.
+bool MakeInterfaceBits(const Demo& demo) {
+  constexpr int kTickFrame = 12;
+  Frames frames;
+  for (int frame = 0; frame < kTickFrame; ++frame)
+    if (!AddFrame(frames, Canvas(1, 1), 0, 0, "NMenu.dat")) return false;
+  return AddFrame(frames, VolumeTick(), 0, 0, "NMenu.dat") && WriteBank(demo, "NMenu.dat", frames);
+}
+
 }  // namespace
 
 bool MakeMenuBanks(const Demo& demo) {
   return MakeTitle(demo) && MakeStart(demo) && MakePortraits(demo) && MakeSystemMenu(demo) && MakeSlots(demo) &&
-         MakeFigures(demo);
+         MakeFigures(demo) && MakeSoundRows(demo) && MakeInterfaceBits(demo);
 }

@@ -5,12 +5,29 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/effects.h"
 #include "actors/equipment.h"
+#include "actors/hero.h"
 #include "common/settings.h"
 #include "common/variables.h"
 #include "map/view.h"
 
+namespace {
+
+// The cry of a character who is hit: the chief's own, the hero's, or one
+// of four by the character number.
+int Voice(int charId) {
+  constexpr int kChief = 68, kChiefVoice = 79, kHeroVoice = 74, kFirstVoice = 75;
+  if (charId == kChief) return kChiefVoice;
+  if (charId >= kFirstHeroCharId && charId <= kLastHeroCharId) return kHeroVoice;
+  return kFirstVoice + charId % 4;
+}
+
+}  // namespace
+
 void hurtReaction(Actor& a) {
+  PlayOnMap(kBlowSound, a.x, a.y);
+  PlayOnMap(Voice(a.charId), a.x, a.y);
   a.hurt = 1;
   a.attacking = a.guarding = a.strikeArmed = 0;
   a.special = -1;

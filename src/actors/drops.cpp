@@ -19,6 +19,7 @@ DropState g_drops;
 namespace {
 
 constexpr int kReach = 30;  // pixels on each axis
+constexpr int kPickUpSound = 6;
 constexpr int8_t kMessageFrames = 100;
 
 // The weapon rows of each kind of armed foe: first row and how many.
@@ -124,6 +125,7 @@ bool pickUpDrops() {
     } else if (!TakeWeapon(d)) {
       return false;
     }
+    PlayOnMap(kPickUpSound, d.x, d.y);
     took = true;
   }
   return took;

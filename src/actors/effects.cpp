@@ -5,6 +5,7 @@
 #include "actors/combat.h"
 #include "common/random.h"
 #include "map/view.h"
+#include "sound/sound.h"
 
 EffectState g_effects;
 
@@ -24,6 +25,8 @@ void StrikeBack(Actor& a) {
 void DrawOnMap(const SpriteBank& bank, int frame, int x, int y) {
   DrawBankFrame(bank, frame, x - g_view.cameraX, y - g_view.cameraY);
 }
+
+void PlayOnMap(int effect, int x, int y) { PlayEffect(effect, x - g_view.cameraX, y - g_view.cameraY, 0); }
 
 void ResetEffects() { g_effects = EffectState{}; }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The small pictures that make a fight readable: the puff where a shot
-// stops, the spark where a blow lands or is blocked, and the shadow under
-// every figure.
+// The small pictures and sounds that make a fight readable: the puff where
+// a shot stops, the spark where a blow lands or is blocked, the shadow
+// under every figure, and the sounds of blows heard where they land.
 #include <cstdint>
 
 #include "actors/actor.h"
@@ -38,3 +38,13 @@ void drawHitSpark(Actor& a);
 void drawShadows();
 // Frame `frame` of a bank with its hot spot at map position (x, y).
 void DrawOnMap(const SpriteBank& bank, int frame, int x, int y);
+// Sound effect n heard where the map position shows on the screen.
+void PlayOnMap(int effect, int x, int y);
+
+// The fight's sound effects.
+constexpr int kSwordSound = 5;      // a sword's striking frame
+constexpr int kClubSound = 6;       // a club's striking frame
+constexpr int kComboSound = 10;     // a combo's finishing move starts
+constexpr int kBlowSound = 11;      // a blow lands, a prop breaks
+constexpr int kGunSound = 4;
+constexpr int kRicochetSound = 54;  // a shot stopped by a wall or by armour

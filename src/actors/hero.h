@@ -2,7 +2,11 @@
 // The hero's character: his form, his animation sets and the values a new
 // game starts him with.
 
-constexpr int kLastWeaponKind = 4;  // weapon kinds: 0 bare hands, 1 sword, 2 long gun, 3 pistol, 4 club
+// Weapon kinds: 0 bare hands, then these.
+constexpr int kSword = 1, kLongGun = 2, kPistol = 3, kClub = 4;
+constexpr int kLastWeaponKind = kClub;
+// The characters of the hero's three forms.
+constexpr int kFirstHeroCharId = 101, kLastHeroCharId = 103;
 
 // Re-reads animation set 0 for the character of the hero's current form
 // (no strike fix-ups, nothing preloaded) and gives the hero that character.

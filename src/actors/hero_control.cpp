@@ -8,6 +8,7 @@
 #include "actors/battle.h"
 #include "actors/combat.h"
 #include "actors/drops.h"
+#include "actors/effects.h"
 #include "actors/equipment.h"
 #include "actors/geometry.h"
 #include "input/input.h"
@@ -87,6 +88,7 @@ void RecordInput(Actor& hero, int c) {
       startSpecial(hero, kFlyingKickSpecial);
       hero.firstFramePending = 0;
       attackStart(hero);
+      PlayOnMap(kComboSound, hero.x, hero.y);
       ClearRing();
       return;
     }
@@ -170,6 +172,7 @@ int ApplyCombos(Actor& hero, int h) {
   if (hero.attackBegun) {
     if (s.comboLastA == 0 && h == 0) {
       if (s.comboCountA++ >= kComboBlows) {
+        PlayOnMap(kComboSound, hero.x, hero.y);
         h = kDashSpecial;
         s.comboLastA = -1;
         s.comboCountA = 0;
@@ -179,6 +182,7 @@ int ApplyCombos(Actor& hero, int h) {
     s.comboCountB = 0;
   } else if (s.comboLastB == kFrontKickSpecial && h == 1) {
     if (s.comboCountB++ >= kComboBlows) {
+      PlayOnMap(kComboSound, hero.x, hero.y);
       s.comboLastB = -1;
       s.comboCountB = 0;
       return -1;

@@ -8,6 +8,7 @@
 #include "actors/combat.h"
 #include "actors/effects.h"
 #include "actors/geometry.h"
+#include "actors/hero.h"
 #include "actors/shots.h"
 #include "common/random.h"
 #include "map/map.h"
@@ -135,7 +136,9 @@ void BreakObjects(const Actor& hero) {
   for (int i = 0; i < g_map.objectCount && i < kMapObjects; ++i) {
     MapObject& o = g_map.objects[i];
     if (o.state >= kObjectBreaking || o.state == kObjectFloor) continue;
-    if (InFrontBox(hero, o.x, o.y) && distanceSq(hero.x, hero.y, o.x, o.y) <= kReachSq) o.state = kObjectBreaking;
+    if (!InFrontBox(hero, o.x, o.y) || distanceSq(hero.x, hero.y, o.x, o.y) > kReachSq) continue;
+    o.state = kObjectBreaking;
+    PlayOnMap(kBlowSound, o.x, o.y);
   }
 }
 
@@ -209,7 +212,9 @@ void resolveHits() {
   if (hero.special == 4 && hero.frame == kDragonStrikeStep) SetStrike(hero, kDragonStrikeStep, kDragonStrike);
   const bool strikes = CurrentStrike(hero, *lookUpAnimation(hero, hero.dir).descriptor) != 0;
   if (hero.attacking && g_combat.energySpin) hero.dir = static_cast<int8_t>(wrapDirection(hero.dir + 1));
-  const bool gun = g_combat.weaponKind == 2 || g_combat.weaponKind == 3;
+  if (hero.attacking && strikes && g_combat.weaponKind == kSword) PlayOnMap(kSwordSound, hero.x, hero.y);
+  if (hero.attacking && strikes && g_combat.weaponKind == kClub) PlayOnMap(kClubSound, hero.x, hero.y);
+  const bool gun = g_combat.weaponKind == kLongGun || g_combat.weaponKind == kPistol;
   if ((strikes || !g_battle.active) && gun) {
     if (hero.frameTimer == 2) fireShot(hero);
   } else {

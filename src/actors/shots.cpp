@@ -11,6 +11,7 @@
 #include "actors/geometry.h"
 #include "common/random.h"
 #include "map/map.h"
+#include "sound/sound.h"
 
 ShotState g_shots;
 
@@ -36,6 +37,12 @@ bool Spent(const Shot& s) {
 void EndWithPuff(Shot& s, int x, int y) {
   s.inUse = 0;
   addImpactPuff(x, y);
+}
+
+// Stopped by something hard: heard as well as seen.
+void Ricochet(Shot& s, int x, int y) {
+  EndWithPuff(s, x, y);
+  PlayOnMap(kRicochetSound, x, y);
 }
 
 // Who a shot can strike: battle members other than its owner that are
@@ -76,7 +83,7 @@ bool HitActors(Shot& s, Point half, Point full, Step step) {
     if (!atHalf && !Within(a, full)) continue;
     if (k == kHeroSlot && WearHasUses()) {
       SpendWearUse();
-      EndWithPuff(s, s.x + (atHalf ? step.dx >> 1 : step.dx), s.y - kPuffRise);
+      Ricochet(s, s.x + (atHalf ? step.dx >> 1 : step.dx), s.y - kPuffRise);
       return true;
     }
     if (hero.special == 3 || hero.special == 4) continue;  // the hero's leap lets every shot by
@@ -95,7 +102,7 @@ void Fly(Shot& s) {
   const Point half{s.x + (step.dx >> 1), s.y + (step.dy >> 1)};
   const Point full{s.x + step.dx, s.y + step.dy};
   if (const int wall = nearCollisionLine(half, full); wall >= 0) {
-    EndWithPuff(s, s.x + (wall == 0 ? step.dx >> 1 : step.dx), s.y - kPuffRise);
+    Ricochet(s, s.x + (wall == 0 ? step.dx >> 1 : step.dx), s.y - kPuffRise);
     return;
   }
   if (HitActors(s, half, full, step)) return;
@@ -125,6 +132,7 @@ void fireShot(Actor& shooter) {
     s.startY = s.y = shooter.y;
     break;
   }
+  PlayEffect(kGunSound, 320, 240, 0);
   shooter.shotPending = 1;
   if (&shooter == &PlayerActor()) SpendWeaponUse();
 }

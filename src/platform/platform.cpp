@@ -21,6 +21,7 @@ struct Timer {
 
 struct State {
   std::unique_ptr<Backend> backend;
+  std::unique_ptr<Mixer> mixer;
   WindowProcedure windowProcedure = nullptr;
   std::deque<Message> queue;
   bool quitPosted = false;
@@ -83,6 +84,7 @@ void UseBackend(std::unique_ptr<Backend> backend) { S().backend = std::move(back
 
 void DropBackend() {
   State& s = S();
+  s.mixer.reset();
   s.backend.reset();
   s.queue.clear();
   s.timers.clear();
@@ -218,6 +220,38 @@ bool PrintMessageBox(const char* titleUtf8, const char* textUtf8, Buttons button
 }
 
 int FramesShown() { return S().framesShown; }
+
+bool OpenMixer(int channels) {
+  State& s = S();
+  if (!s.mixer && s.backend) s.mixer = s.backend->OpenMixer(channels);
+  return s.mixer != nullptr;
+}
+
+void CloseMixer() { S().mixer.reset(); }
+
+bool MixerOpen() { return S().mixer != nullptr; }
+
+int LoadWave(const std::vector<uint8_t>& file, std::string& error) {
+  if (S().mixer) return S().mixer->LoadWave(file, error);
+  error = "no sound device";
+  return -1;
+}
+
+void FreeWave(int wave) {
+  if (S().mixer) S().mixer->FreeWave(wave);
+}
+
+void PlayWave(int channel, int wave, bool loop, float left, float right) {
+  if (S().mixer) S().mixer->Play(channel, wave, loop, left, right);
+}
+
+void StopChannel(int channel) {
+  if (S().mixer) S().mixer->Stop(channel);
+}
+
+void SetChannelGain(int channel, float gain) {
+  if (S().mixer) S().mixer->SetGain(channel, gain);
+}
 
 void ReportScriptFailure(const std::string& why) {
   std::fprintf(stderr, "dalmuri: %s\n", why.c_str());

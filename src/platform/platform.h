@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/input_script.h"
 
 namespace platform {
@@ -58,6 +59,8 @@ class Backend {
   virtual int DesktopColourBits() = 0;
   // Returns true for OK / Yes.
   virtual bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons, Icon) = 0;
+  // The sound device, or null when there is none.
+  virtual std::unique_ptr<Mixer> OpenMixer(int /*channels*/) { return nullptr; }
 };
 
 // The headless backend plays an input script (empty: no input).

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "platform/sdl_mixer.h"
 
 namespace platform {
 namespace {
@@ -147,6 +148,8 @@ class Sdl final : public Backend {
     if (SDL_ShowMessageBox(&box, &pressed) != 0) return true;  // no display: the first answer
     return pressed == 1;
   }
+
+  std::unique_ptr<Mixer> OpenMixer(int channels) override { return Init() ? MakeSdlMixer(channels) : nullptr; }
 
  private:
   bool Init() {

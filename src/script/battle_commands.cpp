@@ -13,11 +13,13 @@
 #include "script/command_handlers.h"
 #include "script/operands.h"
 #include "script/runtime.h"
+#include "sound/sound.h"
 
 namespace {
 
 constexpr uint8_t kGoneStepFrames = 3;
 constexpr int32_t kMinimapWork = 10000;  // instructions the minimap's building is worth
+constexpr int kFightSting = 28;
 
 // Doors and props left standing or shut vanish for the fight.
 void ClearTheField() {
@@ -46,10 +48,14 @@ void BattleStart() {
   SetScriptVariable(1, 0);
   g_battle.memberCount = 0;
   startBattleMembers();
+  g_sound.tuneAfterBattle = g_sound.tune;
   PollEditorKeys();
   g_battle.tacticsTimer = kStartTactics;
   ++g_actors.progress;
   g_drops.count = 0;
+  StopMusic();
+  PlayEffect(kFightSting, 320, 240, 0);
+  PlaySoundFolderMusic(kBattleMusic);
   BuildMinimap();
   ChargeScriptSteps(kMinimapWork);
   ClearTheField();
@@ -60,8 +66,11 @@ void BattleEnd() {
   g_battle.active = 0;
   endBattleMembers();
   ClearKeyPresses();
+  g_sound.tune = g_sound.tuneAfterBattle;
   SetScriptVariable(1, 0);
   g_combat.energySpin = 0;
+  StopMusic();
+  PlaySoundFolderMusic(kDayMusic);
   g_combat.weaponKind = 0;
   ClearDrops();
   ClearShots();

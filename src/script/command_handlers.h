@@ -107,6 +107,12 @@ void BattleStart();
 void BattleEnd();
 void SetChainLeader();
 
+// Music and sound effects.
+void PlayTune();
+void StopSound();
+void PlaySound();
+void PlayLoop();
+
 // Map change and passers-by.
 void ChangeMap();
 void RespawnPassers();

@@ -16,12 +16,12 @@ constexpr auto OneValue = ReadValuesOnly<1>;
 // Commands that nothing in the game depends on.
 constexpr auto Nop = OneValue, SetArea = ReadValuesOnly<4>, ResetArea = None, MarkArea = None;
 
-// Commands whose effects belong to the items and faces, the store,
-// sound and music, movies and the mini-games take their operands and change
-// nothing until those parts of the game exist.
-constexpr auto StopSound = None, OpenStore = None, HideQuestItem = None;
-constexpr auto PlayTune = OneValue, PlaySound = OneValue, ShowFace = OneValue, PlayMovie = OneValue,
-               GiveItem = OneValue, MiniGame = OneValue, PlayLoop = OneValue, ShowQuestItem = OneValue;
+// Commands whose effects belong to the faces, the store, movies and the
+// mini-games take their operands and change nothing until those parts of
+// the game exist.
+constexpr auto OpenStore = None, HideQuestItem = None;
+constexpr auto ShowFace = OneValue, PlayMovie = OneValue, GiveItem = OneValue, MiniGame = OneValue,
+               ShowQuestItem = OneValue;
 
 constexpr ScriptCommand kCommands[kCommandCount] = {
     Talk, ChangeMap, Wait, PlaceActor, CameraFollow, WalkTo, BattleStart, BattleEnd,     // 0

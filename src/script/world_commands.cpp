@@ -11,6 +11,7 @@
 #include "script/load_map.h"
 #include "script/runtime.h"
 #include "script/wait.h"
+#include "sound/sound.h"
 #include "video/palette.h"
 
 namespace {
@@ -87,9 +88,11 @@ void ChangeMap() {
   const int32_t map = ReadValueOperand(), entry = ReadValueOperand();
   // While keys are recorded or played back the map stays as it is.
   if (g_input.recordingMode != kKeyModeLive) return;
+  g_sound.ambientLoop = kNoAmbientLoop;
   g_palette.fadeMode = kFadeModePreparing;
   RunWaitFrame();
   FadeToColour(kFadeWhite, kFadeWhite, kFadeWhite, kFadeDelayMs, g_palette.working);
+  StopAllSounds();
   LoadMap(map, entry);
   g_script.stopFlag = true;
   FlushKeys();

@@ -21,6 +21,7 @@
 #include "script/commands.h"
 #include "script/runtime.h"
 #include "shell/game_state.h"
+#include "sound/sound.h"
 #include "sprites/animation_sets.h"
 #include "sprites/object_sets.h"
 #include "sprites/sprite_bank.h"
@@ -58,6 +59,7 @@ int GameInit() {
   LoadFonts("han.fnt", "eng.fnt");
   LoadPaletteFile("G.pal");
   SetPaletteRange(0, 255, g_palette.working);
+  if (StartSound()) LoadEffects();
   StartKeyRecording();
   BuildSineTable();
   AllocFrameArena();
@@ -97,6 +99,7 @@ void ResetAllState() {
   ResetScriptRuntime();
   ResetSaves();
   ResetScreens();
+  ResetSound();
   g_shell = ShellState{};
 }
 
@@ -108,5 +111,6 @@ void GameShutdown() {
   ReleaseMap();
   FreeMinimap();
   FreeFrameArena();
+  ReleaseSounds();
   CloseKeyRecording();
 }

@@ -31,6 +31,7 @@
 #include "shell/game_state.h"
 #include "text/dialogue.h"
 #include "text/requests.h"
+#include "sound/sound.h"
 #include "ui/system_menu.h"
 #include "video/display.h"
 #include "video/palette.h"
@@ -56,6 +57,7 @@ void ClosePlay() {
     ClearFrame();
     PresentFrame();
   }
+  StopAllSounds();
 }
 
 // The end of a frame that leaves play: the closing fade, and for a movie

@@ -77,6 +77,7 @@ void LoadStartupSprites() {
   LoadSystemSprite(g_sprites.itemsLit, "uitem.dat");
   LoadSystemSprite(g_sprites.digits, "new4.dat");
   LoadSystemSprite(g_sprites.timeUnits, "time.dat");
+  LoadSystemSprite(g_sprites.menu, "NMenu.dat");
 }
 
 void FreeSystemSprites() {
@@ -89,4 +90,5 @@ void FreeSystemSprites() {
   FreeSpriteBank(g_sprites.itemsLit);
   FreeSpriteBank(g_sprites.digits);
   FreeSpriteBank(g_sprites.timeUnits);
+  FreeSpriteBank(g_sprites.menu);
 }

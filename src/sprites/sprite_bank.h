@@ -41,6 +41,7 @@ struct SystemSprites {
   SpriteBank itemsLit; // "uitem.dat": the same icons lit (worn, or the quest item)
   SpriteBank digits;   // "new4.dat": frames 0..9 the digits of the interface's numbers
   SpriteBank timeUnits; // "time.dat": the signs of hours, minutes and seconds
+  SpriteBank menu;     // "NMenu.dat": the interface's small pictures (12: a volume tick)
 };
 extern SystemSprites g_sprites;
 

@@ -166,9 +166,9 @@ void Body(Io& io, SaveImage& s) {
   io.I8(s.followedActor);
   io.I32(s.mapNumber);
   io.I32(s.entry);
-  io.U8(k.musicTune);
-  io.U8(k.ambientLoop);
-  io.U8(k.tuneAfterBattle);
+  io.U8(s.musicTune);
+  io.U8(s.ambientLoop);
+  io.U8(s.tuneAfterBattle);
   for (int i = 0; i < s.actorCount; ++i) ActorRecord(io, s.actors[i]);
   for (int i = 0; i < s.objectCount; ++i) Object(io, s.objects[i]);
   io.Raw(k.table360, sizeof k.table360);
@@ -187,8 +187,8 @@ void Body(Io& io, SaveImage& s) {
   Slots(io, inv.slots);
   io.U8(k.questItem);
   io.U8(k.spare52);
-  io.I32(k.effectVolume);
-  io.I32(k.musicVolume);
+  io.I32(s.effectVolume);
+  io.I32(s.musicVolume);
 }
 
 // Fields 14 and 15, from bytes of at least the fixed size.

@@ -52,13 +52,6 @@ struct SaveKept {
   uint8_t editorByte = 0;
   // Waiting for the load screen: what it returns when left without loading.
   int32_t loadScreenResult = 0;
-  // Waiting for sound: the tune playing, the ambient loop (255 none), the
-  // tune a battle's end resumes, and the volumes 0..15.
-  uint8_t musicTune = 0;
-  uint8_t ambientLoop = 255;
-  uint8_t tuneAfterBattle = 0;
-  int32_t effectVolume = 15;
-  int32_t musicVolume = 15;
   // Waiting for the status panel: the quest item shown, 255 none.
   uint8_t questItem = 255;
 };
@@ -86,6 +79,9 @@ struct SaveImage {
   int8_t followedActor = -1;
   int32_t mapNumber = 0;
   int32_t entry = 0;
+  uint8_t musicTune = 0;
+  uint8_t ambientLoop = 255;      // 255: none
+  uint8_t tuneAfterBattle = 0;
   Actor actors[kActorSlots] = {};        // the first n; sprite frames are not kept
   MapObject objects[kMapObjects] = {};   // the first m
   int32_t eventBox = -1;
@@ -93,6 +89,8 @@ struct SaveImage {
   int8_t weaponKind = 0;
   int32_t variables[kVariableCount] = {};
   InventoryState inventory;
+  int32_t effectVolume = 15;
+  int32_t musicVolume = 15;
   SaveKept kept;
 };
 

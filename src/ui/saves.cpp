@@ -19,6 +19,7 @@
 #include "script/load_map.h"
 #include "script/map_events.h"
 #include "script/runtime.h"
+#include "sound/sound.h"
 
 SlotDirectory g_slotDirectory;
 SaveKept g_saveKept;
@@ -73,6 +74,9 @@ SaveImage& GatherGame(SaveImage& s, uint32_t now) {
   s.followedActor = static_cast<int8_t>(g_view.followedActor);
   s.mapNumber = g_map.mapNumber;
   s.entry = g_map.entry;
+  s.musicTune = static_cast<uint8_t>(g_sound.tune);
+  s.ambientLoop = static_cast<uint8_t>(g_sound.ambientLoop);
+  s.tuneAfterBattle = static_cast<uint8_t>(g_sound.tuneAfterBattle);
   std::copy(g_actors.actors, g_actors.actors + n, s.actors);
   std::copy(g_map.objects, g_map.objects + m, s.objects);
   s.eventBox = g_map.currentEventBox;
@@ -80,6 +84,8 @@ SaveImage& GatherGame(SaveImage& s, uint32_t now) {
   s.weaponKind = g_combat.weaponKind;
   std::copy(std::begin(g_variables.values), std::end(g_variables.values), s.variables);
   s.inventory = g_inventory;
+  s.effectVolume = g_sound.effectVolume;
+  s.musicVolume = g_sound.musicVolume;
   s.kept = g_saveKept;
   return s;
 }
@@ -109,6 +115,11 @@ void ApplySave(const SaveImage& s) {
   g_view.followedActor = s.followedActor;
   g_map.mapNumber = s.mapNumber;
   g_map.entry = s.entry;
+  g_sound.tune = s.musicTune;
+  g_sound.ambientLoop = s.ambientLoop;
+  g_sound.tuneAfterBattle = s.tuneAfterBattle;
+  g_sound.effectVolume = std::clamp(s.effectVolume, 0, kFullVolume);
+  g_sound.musicVolume = std::clamp(s.musicVolume, 0, kFullVolume);
   g_map.currentEventBox = s.eventBox;
   g_actors.progress = s.progress;
   std::copy(std::begin(s.variables), std::end(s.variables), g_variables.values);

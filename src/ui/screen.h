@@ -13,6 +13,7 @@ struct ScreenBanks {
   SpriteBank characters;  // "char.dat"
   SpriteBank systemRows;  // "Midium.dat": the system menu's rows, normal and lit
   SpriteBank slotRows;    // "NLsave.dat": the save slots' rows
+  SpriteBank soundRows;   // "nsound.dat": the sound options' two rows, normal and lit
 };
 extern ScreenBanks g_screens;
 
@@ -21,10 +22,16 @@ void ResetScreens();
 
 // The keys a screen reads this pass (from the pressed table, which is
 // cleared whole once a key was found in it).
+// Up and Down move a cursor, which is heard.
 struct ScreenKeys {
-  bool up, down, enter, escape;
+  bool up, down, enter, escape, left, right;
 };
 ScreenKeys ReadScreenKeys();
+
+// The screens' sounds, heard at the centre.
+constexpr int kCursorSound = 3;
+constexpr int kChoiceSound = 28;
+void PlayScreenSound(int effect);
 
 // The end of a pass: the frame composed, the text requests drawn, the frame
 // presented, and the wait for the next frame (t0: the pass's start).

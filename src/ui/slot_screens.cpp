@@ -7,6 +7,7 @@
 #include "map/minimap.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
+#include "sound/sound.h"
 #include "sprites/picture.h"
 #include "text/requests.h"
 #include "ui/numbers.h"
@@ -84,6 +85,7 @@ SlotChoice SlotPass(bool onTitle, Panel panel, int& cursor, void (*heading)(Pane
   cursor = MoveCursor(cursor, keys);
   FinishScreenFrame(t0);
   if (!keys.enter && !keys.escape) return SlotChoice::kNone;
+  PlayScreenSound(keys.enter ? kChoiceSound : kCursorSound);
   return keys.enter ? SlotChoice::kChosen : SlotChoice::kLeft;
 }
 
@@ -134,6 +136,7 @@ int32_t LoadScreen() {
     // either way the screen stays.
     if (choice != SlotChoice::kChosen || !Loadable(cursor)) continue;
     if (const int32_t loaded = LoadGame(cursor); loaded >= 0) {
+      ResumeSounds();
       result = loaded == kStateQuit ? kStateQuit : kStatePlay;
       break;
     }

@@ -9,6 +9,7 @@
 #include "ui/saves.h"
 #include "ui/screen.h"
 #include "ui/slot_screens.h"
+#include "ui/sound_options.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ int ChooseRow() {
     DrawRows(cursor);
     FinishScreenFrame(t0);
     if (keys.escape) cursor = kBack;
-    if (keys.enter) return cursor;
+    if (keys.enter) {
+      PlayScreenSound(kChoiceSound);
+      return cursor;
+    }
   }
 }
 
@@ -62,8 +66,10 @@ int32_t SystemMenu(int32_t back) {
   } else if (row == kSave) {
     SaveScreen();
     if (g_loop.gameState == kStateQuit) result = kStateQuit;
+  } else if (row == kSound) {
+    SoundOptions();
+    if (g_loop.gameState == kStateQuit) result = kStateQuit;
   }
-  // The sound row opens the sound options once they exist.
   FreeSpriteBank(g_screens.systemRows);
   return result;
 }

@@ -5,8 +5,10 @@
 #include "map/view.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
+#include "sound/sound.h"
 #include "ui/screen.h"
 #include "ui/slot_screens.h"
+#include "ui/sound_options.h"
 #include "video/display.h"
 #include "video/spans.h"
 
@@ -58,8 +60,11 @@ int32_t Choose(int cursor) {
     case kQuit:
       ShowBlankFrames();
       return kStateQuit;
+    case kSound:
+      SoundOptions();
+      return g_loop.gameState == kStateQuit ? kStateQuit : 0;
     default:
-      return 0;  // the sound entry opens the sound options once they exist
+      return 0;
   }
 }
 
@@ -78,6 +83,7 @@ int32_t RunTitle() {
     FinishScreenFrame(t0);
     if (keys.escape) cursor = kQuit;
     if (!keys.enter) continue;
+    PlayScreenSound(kChoiceSound);
     if (const int32_t next = Choose(cursor); next != 0) return next;
     g_loop.gameState = kStateTitle;  // back from the load screen
   }
@@ -91,6 +97,7 @@ int32_t TitleScreen() {
   LoadSystemSprite(g_screens.characters, "char.dat");
   g_view.cameraX = g_view.cameraY = 0;
   for (int key : {vk::kReturn, vk::kLeft, vk::kRight, vk::kUp, vk::kDown}) g_input.pressed[key] = 0;
+  PlaySoundFolderMusic(kDayMusic);
   g_loop.gameState = kStateTitle;
   const int32_t next = RunTitle();
   FreeSpriteBank(g_screens.title);

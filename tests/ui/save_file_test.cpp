@@ -57,9 +57,9 @@ std::unique_ptr<SaveImage> SampleImage(int n, int m) {
   s->variables[899] = -5;
   s->inventory.rows[0] = {1, 9, 12};
   s->inventory.slotRow[0] = 1;
-  s->kept.ambientLoop = 17;
+  s->ambientLoop = 17;
   s->kept.table360[359] = 0xAB;
-  s->kept.musicVolume = 9;
+  s->musicVolume = 9;
   return s;
 }
 
@@ -116,7 +116,7 @@ TEST(SaveFile, ReadsBackWhatWasWrittenTakingTheSecondCopyOfTheInventory) {
   EXPECT_EQ(read->actors[2].x, 102);
   EXPECT_EQ(read->actors[2].spriteFrame, 0u);
   EXPECT_EQ(read->objects[1].y, -601);
-  EXPECT_EQ(read->kept.musicVolume, 9);
+  EXPECT_EQ(read->musicVolume, 9);
   EXPECT_EQ(read->header.playTime, 3723000u);
   StoreU32(&f[at.FirstRows() + 4], 9);
   EXPECT_EQ(EncodeSaveFile(*read), f) << "a save read and written again is the same file";

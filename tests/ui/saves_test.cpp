@@ -25,6 +25,7 @@
 #include "sprites/animation_sets.h"
 #include "tests/program_run.h"
 #include "tests/script/world_fixture.h"
+#include "sound/sound.h"
 #include "ui/saves.h"
 
 namespace {
@@ -98,7 +99,8 @@ TEST_F(SavesTest, ARoundTripRestoresTheGameOverWhateverTheMapLoadBuilt) {
   g_map.objects[0].step = 2;
   g_drops.count = 1;
   g_drops.drops[0] = {310, 320, 200, 0, 5};
-  g_saveKept.musicTune = 6;
+  g_sound.tune = 6;
+  g_sound.musicVolume = 4;
   g_saveKept.table360[100] = 42;
   const InventoryState inventory = g_inventory;
   ASSERT_TRUE(SaveGame(0));
@@ -115,6 +117,7 @@ TEST_F(SavesTest, ARoundTripRestoresTheGameOverWhateverTheMapLoadBuilt) {
   ResetInventory();
   SetScriptVariable(kVarMoney, 5);
   g_saveKept = SaveKept{};
+  g_sound = SoundState{};
 
   EXPECT_EQ(LoadGame(0), kStatePlay);
   EXPECT_EQ(g_map.mapNumber, 1);
@@ -145,9 +148,10 @@ TEST_F(SavesTest, ARoundTripRestoresTheGameOverWhateverTheMapLoadBuilt) {
   EXPECT_EQ(g_animation.weapon.charId, 116) << "the long gun's animations are loaded";
   EXPECT_EQ(g_drops.count, 1);
   EXPECT_EQ(g_drops.drops[0].value, 5);
-  EXPECT_EQ(g_saveKept.musicTune, 6);
+  EXPECT_EQ(g_sound.tune, 6);
+  EXPECT_EQ(g_sound.musicVolume, 4);
   EXPECT_EQ(g_saveKept.table360[100], 42);
-  EXPECT_EQ(g_saveKept.ambientLoop, 255);
+  EXPECT_EQ(g_sound.ambientLoop, kNoAmbientLoop);
   EXPECT_TRUE(boxes.empty());
 }
 

@@ -1,0 +1,17 @@
+// Music and sound effects from the scripts.
+#include "script/command_handlers.h"
+#include "script/operands.h"
+#include "sound/sound.h"
+
+void PlayTune() { StartTune(ReadValueOperand()); }
+
+void StopSound() { StopAllSounds(); }
+
+// Scripts name the effects 1 .. 70; the rest are the game's own.
+void PlaySound() {
+  constexpr int kScriptEffects = 70;
+  const int32_t n = ReadValueOperand();
+  if (n >= 1 && n <= kScriptEffects) PlayEffect(n, 320, 240, 0);
+}
+
+void PlayLoop() { StartAmbientLoop(ReadValueOperand()); }
