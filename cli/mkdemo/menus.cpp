@@ -357,16 +357,15 @@ bool MakePortraits(const Demo& demo) {
          WriteBank(demo, "char.dat", frames);
 }
 
-// A slider row of the sound options: its name above a sunken track that
-// holds the game's ticks, 9 pixels apart from x = 25 and y = 23 of the row,
-// and a moon at its right end, full when lit.
+// A slider row of the sound options: a sunken track that holds the game's
+// ticks, 9 pixels apart from x = 25 and y = 23 of the row, and the row's
+// name after it.
 Canvas SliderRow(const Demo& demo, const std::string& name, bool lit) {
-  constexpr int kW = 200, kH = 46;
+  constexpr int kW = 236, kH = 46;
   Canvas c = Plate(kW, kH, {lit ? kBlue : kNavy, lit});
+  Bevel(c, 20, 19, 145, 21, Tone(kNavy, 0), Tone(kNavy, lit ? 2 : 1), Tone(lit ? kBlue : kNavy, 6));
   const Canvas letters = LetterMask(demo.unifont, name, {1.0, 1.4, 0}, 1);
-  PaintLetters(c, letters, 24, 3, lit ? kLitInk : kPlateInk);
-  Bevel(c, 21, 20, 143, 19, Tone(kNavy, 0), Tone(kNavy, lit ? 2 : 1), Tone(lit ? kBlue : kNavy, 6));
-  MoonOrnament(c, {kW - kGlow - 18.0, kH / 2.0 + 6}, 7, lit ? Phase::kFull : Phase::kNew, lit);
+  PaintLetters(c, letters, 172 + (56 - letters.width) / 2, 29 - letters.height / 2, lit ? kLitInk : kPlateInk);
   return c;
 }
 

@@ -149,7 +149,7 @@ class Sdl final : public Backend {
     return pressed == 1;
   }
 
-  std::unique_ptr<Mixer> OpenMixer(int channels) override { return Init() ? MakeSdlMixer(channels) : nullptr; }
+  std::unique_ptr<Mixer> OpenMixer(int channels) override { return MakeSdlMixer(channels); }
 
  private:
   bool Init() {

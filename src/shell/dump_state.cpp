@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "script/runtime.h"
 #include "shell/game_state.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ std::string StateText() {
   AddActors(out);
   AddEquipment(out);
   AddDropsAndShots(out);
+  out += Format("  \"sound\": {\"effectVolume\": %d, \"musicVolume\": %d, \"tune\": %d, \"ambientLoop\": %d},\n",
+      g_sound.effectVolume, g_sound.musicVolume, g_sound.tune, g_sound.ambientLoop);
   AddVariables(out);
   out += "}\n";
   return out;

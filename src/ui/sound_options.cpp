@@ -33,11 +33,10 @@ void Draw(bool onTitle, Origin o, int row) {
   const SpriteBank& headings = onTitle ? g_screens.entries : g_screens.systemRows;
   const int heading = onTitle ? kTitleHeading : kPlayHeading;
   DrawBankFrame(headings, heading, o.x + BankFrameHeader(headings, heading).hotX, 120);
-  for (int r = 0; r < kRows; ++r) {
-    DrawBankFrame(g_screens.soundRows, r, o.x, o.y + 50 * r);
-    for (int i = 0; i < Volume(r); ++i) DrawBankFrame(g_sprites.menu, kTickFrame, o.x + 25 + 9 * i, o.y + 23 + 50 * r);
-  }
+  for (int r = 0; r < kRows; ++r) DrawBankFrame(g_screens.soundRows, r, o.x, o.y + 50 * r);
   DrawBankFrame(g_screens.soundRows, kLitFrame + row, o.x, o.y + 50 * row);
+  for (int r = 0; r < kRows; ++r)
+    for (int i = 0; i < Volume(r); ++i) DrawBankFrame(g_sprites.menu, kTickFrame, o.x + 25 + 9 * i, o.y + 23 + 50 * r);
 }
 
 // A step of the selected slider, heard even where it stops.
