@@ -59,7 +59,8 @@ int GameInit() {
   LoadFonts("han.fnt", "eng.fnt");
   LoadPaletteFile("G.pal");
   SetPaletteRange(0, 255, g_palette.working);
-  if (StartSound()) LoadEffects();
+  // The settings' sound and effect switches silence the game, or its effects.
+  if (g_settings.values.soundOn && StartSound() && g_settings.values.effectsOn) LoadEffects();
   StartKeyRecording();
   BuildSineTable();
   AllocFrameArena();
