@@ -32,7 +32,9 @@ void Draw(bool onTitle, Origin o, int row) {
   else DrawWorld();
   const SpriteBank& headings = onTitle ? g_screens.entries : g_screens.systemRows;
   const int heading = onTitle ? kTitleHeading : kPlayHeading;
-  DrawBankFrame(headings, heading, o.x + BankFrameHeader(headings, heading).hotX, 120);
+  // In play the rows start at y = 100: the heading goes above them, where
+  // the load and save screens have theirs, instead of behind them at 120.
+  DrawBankFrame(headings, heading, o.x + BankFrameHeader(headings, heading).hotX, onTitle ? 120 : o.y - 70);
   for (int r = 0; r < kRows; ++r) DrawBankFrame(g_screens.soundRows, r, o.x, o.y + 50 * r);
   DrawBankFrame(g_screens.soundRows, kLitFrame + row, o.x, o.y + 50 * row);
   for (int r = 0; r < kRows; ++r)

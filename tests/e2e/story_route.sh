@@ -80,13 +80,13 @@ trip=("${to_inn[@]}" "${to_grandmother[@]}" "${to_blacksmith[@]}" "${accept[@]}"
 # play NAME LINES...: runs the input lines (which end the run with a quit
 # line), with the start-up settings of the file $settings when it is set
 # and the starting equipment $equip (item numbers) when that is set;
-# the dump is $work/NAME.json.
+# the dump is $work/NAME.json, the sound log $work/NAME.log.
 play() {
   local name=$1
   shift
   printf '%s\n' "$@" >"$work/$name.keys"
   expect_status 0 "$game" --headless --data "$work/demo" ${settings:+--settings "$settings"} ${equip:+--equip "$equip"} \
-    --input "$work/$name.keys" --dump-state "$work/$name.json"
+    --input "$work/$name.keys" --dump-state "$work/$name.json" --sound-log "$work/$name.log"
 }
 # hero NAME KEY: a number of the hero's record in the dump $work/NAME.json.
 hero() { sed -n 's/.*"hero": {\(.*\)}.*/\1/p' "$work/$1.json" | tr ',' '\n' | sed -n "s/.*\"$2\": *\(-\?[0-9]*\).*/\1/p"; }
