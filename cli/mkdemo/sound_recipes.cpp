@@ -91,6 +91,9 @@ const std::vector<InstrumentForm>& Instruments() {
 
 const char kDrumLetters[] = "OKDRJCMT";  // in the order of Drum
 
+// Longer sounds than these are surely mistakes, and would fill the memory.
+constexpr double kLongestEffect = 120, kLongestTune = 600;
+
 std::string Describe(double v) {
   std::ostringstream s;
   s << v;
@@ -329,6 +332,13 @@ bool ReadEffectRecipes(const std::string& path, std::vector<EffectRecipe>& effec
       layer.settings["decay"] = 0;
     }
     FillIn(source->second, layer.settings);
+    const Settings& s = layer.settings;
+    const double last = s.at("at") + (s.at("repeat") - 1) * s.at("every") + s.at("jitter");
+    if (last > kLongestEffect) {
+      error = where + "its last copy starts " + Describe(last) + " s in; an effect lasts at most " +
+              Describe(kLongestEffect) + " s";
+      return false;
+    }
     effects.back().layers.push_back(layer);
   }
   for (const EffectRecipe& effect : effects)
@@ -363,6 +373,11 @@ bool ReadTuneRecipe(const std::string& path, TuneRecipe& tune, std::string& erro
       }
       if (!ReadAllSettings(words, "a tune", kTune, tune.settings, problem)) {
         error = where + problem;
+        return false;
+      }
+      const double seconds = tune.settings["bars"] * tune.settings["beats"] * 60 / tune.settings["tempo"];
+      if (seconds > kLongestTune) {
+        error = where + "the tune lasts " + Describe(seconds) + " s; at most " + Describe(kLongestTune) + " s";
         return false;
       }
       headed = true;

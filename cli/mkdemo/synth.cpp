@@ -30,10 +30,10 @@ struct Curve {
 // The fraction of a phase counted in cycles.
 double Wrap(double phase) { return phase - std::floor(phase); }
 
-// A phase moved on by less than a cycle.
+// A phase moved on, kept within a cycle.
 void Advance(double& phase, double by) {
   phase += by;
-  if (phase >= 1) phase -= 1;
+  if (phase >= 1) phase -= std::floor(phase);
 }
 
 // sin(2 pi phase) for phase in [0, 1), from a table.

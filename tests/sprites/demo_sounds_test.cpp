@@ -118,6 +118,7 @@ const Mistake kMistakes[] = {
     {"effects.txt", "  tone\n", "1: a source comes after the 'effect' line"},
     {"effects.txt", "effect 3 tick\n  hum freq=3\n", "2: 'hum' is neither 'effect' nor a source"},
     {"effects.txt", "effect 3 tick\n  tone\n", " no recipe for effect 1"},
+    {"effects.txt", "effect 3 tick\n  tone repeat=1000 every=60\n", "2: its last copy starts 59940 s in"},
     {"day.tune", TUNE_HEAD "| A4 - - | B4 - - - - - |\n", "3: bar 1 has 3 steps; a bar is 6"},
     {"day.tune", TUNE_HEAD "| A4 - - H4 - - |\n", "3: 'H4' is not a note"},
     {"day.tune", TUNE_HEAD "| A4 - - C4 - - | x2 | A4 - - - - - |\n", "3: a line of bars ends with its last '|'"},
@@ -126,6 +127,7 @@ const Mistake kMistakes[] = {
     {"day.tune", "tune beats=3 steps=2 bars=3\npart a gayageum\n| A4 - - - - - | x2\n",
      "2: part 'a' has 2 bars, which do not fill the tune's 3 bars"},
     {"day.tune", "part a gayageum\n", "1: the file starts with its 'tune' line"},
+    {"day.tune", "tune tempo=20 bars=256\n", "1: the tune lasts 3072 s; at most 600 s"},
 };
 
 TEST(SoundRecipes, AMistakeIsNamedByItsFileAndLine) {
