@@ -1,5 +1,6 @@
 #include "mkdemo/sound_recipes.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -94,6 +95,9 @@ const char kDrumLetters[] = "OKDRJCMT";  // in the order of Drum
 // Longer sounds than these are surely mistakes, and would fill the memory.
 constexpr double kLongestEffect = 120, kLongestTune = 600;
 
+// The settings that count things.
+bool IsCount(const std::string& name) { return name == "repeat" || name == "beats" || name == "steps" || name == "bars"; }
+
 std::string Describe(double v) {
   std::ostringstream s;
   s << v;
@@ -145,8 +149,12 @@ bool ReadSettings(std::istream& line, const std::string& what, const Form& form,
       problem = name + "=" + text + ": '" + text + "' is not a number";
       return false;
     }
-    if (value < setting->low || value > setting->high) {
+    if (!(value >= setting->low && value <= setting->high)) {  // NaN too
       problem = name + "=" + text + " is out of range (" + Describe(setting->low) + " to " + Describe(setting->high) + ")";
+      return false;
+    }
+    if (IsCount(name) && value != std::floor(value)) {
+      problem = name + "=" + text + ": a count is a whole number";
       return false;
     }
     settings[name] = value;
@@ -289,10 +297,13 @@ bool ReadEffectRecipes(const std::string& path, std::vector<EffectRecipe>& effec
     const std::string where = Where(path, number);
     if (first == "effect") {
       EffectRecipe effect;
-      if (!(words >> effect.number) || !(words >> effect.name) || effect.name.find('=') != std::string::npos) {
+      std::string digits;
+      if (!(words >> digits >> effect.name) || digits.size() > 3 ||
+          digits.find_first_not_of("0123456789") != std::string::npos || effect.name.find('=') != std::string::npos) {
         error = where + "write it as: effect NUMBER NAME [SETTING=VALUE ...]";
         return false;
       }
+      effect.number = std::stoi(digits);
       if (effect.number < 1 || effect.number > kEffectCount || IsMissingEffect(effect.number)) {
         error = where + "effect " + std::to_string(effect.number) + " is not one the game plays (1 to 79, not 55)";
         return false;
