@@ -127,10 +127,10 @@ Envelope Ringing(const Envelope& e, double& ring) {
   return r;
 }
 
-// The pitch of a source over its length.
-Curve PitchCurve(const Pitch& pitch, size_t samples) {
+// The pitch of a source over its length, in cycles a sample.
+Curve PhaseSteps(const Pitch& pitch, size_t samples) {
   const double length = static_cast<double>(samples) / kRate;
-  return Curve(samples, [&](double t) { return pitch.At(t, length); });
+  return Curve(samples, [&](double t) { return pitch.At(t, length) / kRate; });
 }
 
 double PolyBlep(double t, double dt) {
@@ -258,10 +258,10 @@ double Pitch::At(double t, double length) const {
 
 Samples Tone(const Shape& shape, Wave wave, const Pitch& pitch, double pulse) {
   Samples out(SamplesOf(shape.envelope.Length()));
-  const Curve f = PitchCurve(pitch, out.size());
+  const Curve step = PhaseSteps(pitch, out.size());
   double phase = 0, beat = 0;
   for (size_t i = 0; i < out.size(); ++i) {
-    const double dt = f[i] / kRate;
+    const double dt = step[i];
     double x = Oscillator(wave, phase, dt);
     if (pulse > 0) {
       x *= 0.5 - 0.5 * Sine(Wrap(beat + 0.25));
@@ -302,7 +302,7 @@ Samples Pluck(const Shape& shape, const Pitch& pitch, double bright) {
   Shape held = shape;
   held.envelope = Ringing(shape.envelope, ring);
   Samples out(SamplesOf(held.envelope.Length()));
-  const Curve f = PitchCurve(pitch, out.size());
+  const Curve step = PhaseSteps(pitch, out.size());
   const double lowest = std::min(pitch.freq, pitch.to) * std::exp2(-pitch.vibDepth / 12);
   std::vector<double> line(static_cast<size_t>(kRate / std::max(lowest, 20.0)) + 4, 0.0);
   const size_t size = line.size();
@@ -328,8 +328,8 @@ Samples Pluck(const Shape& shape, const Pitch& pitch, double bright) {
   const double s = 0.5 - 0.4 * bright;  // the string's loss filter, and its delay
   double previous = 0, dc = 0, dcIn = 0, loss = 0;
   for (size_t i = 0, write = 0; i < out.size(); ++i, write = write + 1 == size ? 0 : write + 1) {
-    if (i % kBlock == 0) loss = std::pow(0.001, 1 / (ring * f[i]));
-    const double delay = std::clamp(kRate / f[i] - s, 2.0, static_cast<double>(size - 2));
+    if (i % kBlock == 0) loss = std::pow(0.001, 1 / (ring * kRate * step[i]));
+    const double delay = std::clamp(1 / step[i] - s, 2.0, static_cast<double>(size - 2));
     double at = static_cast<double>(write) - delay;
     if (at < 0) at += static_cast<double>(size);
     const size_t k = static_cast<size_t>(at);
@@ -351,7 +351,7 @@ Samples Partials(const Shape& shape, PartialSet set, const Pitch& pitch, double 
   held.envelope = Ringing(shape.envelope, ring);
   const PartialTable& table = PartialsOf(set);
   Samples out(SamplesOf(held.envelope.Length()));
-  const Curve f = PitchCurve(pitch, out.size());
+  const Curve step = PhaseSteps(pitch, out.size());
   const size_t n = table.ratio.size();
   std::vector<double> phase(n, 0.0), level(n), fall(n);
   for (size_t k = 0; k < n; ++k) {
@@ -362,10 +362,10 @@ Samples Partials(const Shape& shape, PartialSet set, const Pitch& pitch, double 
   for (size_t i = 0; i < out.size(); ++i) {
     double x = 0;
     for (size_t k = 0; k < n; ++k) {
-      const double fk = f[i] * table.ratio[k];
-      if (level[k] < 1e-5 || fk >= 0.45 * kRate) continue;  // died away, or too high to sound
+      const double dk = step[i] * table.ratio[k];
+      if (level[k] < 1e-5 || dk >= 0.45) continue;  // died away, or too high to sound
       x += level[k] * Sine(phase[k]);
-      Advance(phase[k], fk / kRate);
+      Advance(phase[k], dk);
       level[k] *= fall[k];
     }
     // A pair of close partials beats: the sound swells and ebbs.
@@ -381,7 +381,7 @@ Samples Partials(const Shape& shape, PartialSet set, const Pitch& pitch, double 
 Samples Voice(const Shape& shape, const Pitch& pitch, Vowel vowel, Vowel then, double breath, double rough,
               double size) {
   Samples out(SamplesOf(shape.envelope.Length()));
-  const Curve f = PitchCurve(pitch, out.size());
+  const Curve step = PhaseSteps(pitch, out.size());
   Rng rng(shape.seed);
   const Formants from = FormantsOf(vowel), to = FormantsOf(then);
   std::array<Resonator, 4> tract;
@@ -394,7 +394,7 @@ Samples Voice(const Shape& shape, const Pitch& pitch, Vowel vowel, Vowel then, d
         tract[k].Tune((from.f[k] + (to.f[k] - from.f[k]) * r) / size,
                       (from.b[k] + (to.b[k] - from.b[k]) * r) * (1 + rough));
     }
-    phase += f[i] * (1 + jitter) / kRate;
+    phase += step[i] * (1 + jitter);
     if (phase >= 1) {
       phase -= 1;
       ++period;
@@ -469,8 +469,8 @@ void AddEcho(Samples& s, double delay, double feedback) {
 
 Samples FoldLoop(const Samples& s, size_t length, size_t preroll) {
   Samples loop(length, 0.0f);
-  const size_t shift = length - preroll % length;
-  for (size_t i = 0; i < s.size(); ++i) loop[(i + shift) % length] += s[i];
+  for (size_t i = 0, at = (length - preroll % length) % length; i < s.size(); ++i, at = at + 1 == length ? 0 : at + 1)
+    loop[at] += s[i];
   return loop;
 }
 

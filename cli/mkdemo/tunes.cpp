@@ -16,6 +16,7 @@ Samples RenderTune(const TuneRecipe& tune, uint64_t seed) {
   const double step = 60 / t.at("tempo") / t.at("steps");
   const size_t steps = static_cast<size_t>(t.at("bars") * t.at("beats") * t.at("steps"));
   Samples mix;
+  mix.reserve(static_cast<size_t>((kPreroll + static_cast<double>(steps) * step + 20) * kRate));
   for (size_t p = 0; p < tune.parts.size(); ++p) {
     const TunePart& part = tune.parts[p];
     const Settings& s = part.settings;
