@@ -27,3 +27,4 @@ bool MakeFonts(const Demo& demo);          // CDDATA/han.fnt, CDDATA/eng.fnt
 bool MakeScripts(const Demo& demo);        // SCRIPT/Zs.Dat, the ZS sources and their compiled files
 bool MakeCast(const Demo& demo);           // all.ifo, CDCHAR/all.img, all.tx_, CD/CD_CHAR/*.os1
 bool MakeMaps(const Demo& demo);           // MAP/, DNT/, ALL/, POT/: the maps, their lines and bundles
+bool MakeSounds(const Demo& demo);         // SOUND/: the effects "<n>.wav" and the tunes
