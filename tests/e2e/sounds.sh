@@ -1,7 +1,8 @@
 # What the game plays and when, read from the sound log: the title's music
-# and the menus' sounds, a fight's music, sting, blows and cries and the
-# day's music after it; the sound options from the title and from the
-# system menu, and their volumes kept by a save and heard again after a load.
+# and the menus' sounds, the town's crowd and scripted footsteps, a fight's
+# music, sting, blows and cries and the day's music after it; the sound
+# options from the title and from the system menu, and their volumes kept
+# by a save and heard again after a load.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/story_route.sh"
 
@@ -12,9 +13,9 @@ has() { ops "$1" | grep -qxF -- "$2" || fail "$1: the sound log lacks '$2'"; }
 in_order() {
   local name=$1
   shift
-  printf '%s\n' "$@" >"$work/want"
-  ops "$name" | grep -A$(($# - 1)) -xF -- "$1" | head -n $# | cmp -s - "$work/want" ||
-    fail "$name: the sound log lacks, in a row: $*"
+  local want
+  want=$(printf '|%s' "$@")
+  { printf '|'; ops "$name" | tr '\n' '|'; } | grep -qF -- "$want|" || fail "$name: the sound log lacks, in a row: $*"
 }
 sound() { sed -n "s/.*\"sound\": {.*\"$2\": \(-\?[0-9]*\).*/\1/p" "$work/$1.json"; }
 
@@ -26,6 +27,8 @@ in_order fight "stop-music" "effect 28 320 240 0" "music battle1.wav"
 ops fight | grep -q "^effect 11 " || fail "no blow was heard"
 ops fight | grep -qE "^effect 7[5-9] " || fail "no foe cried out"
 ops fight | sed -n '/^music battle1.wav$/,$p' | grep -qxF "music day.wav" || fail "no day.wav after the fight"
+ops fight | grep -q "^effect 14 " || fail "no footsteps were heard"
+ops fight | grep -q "^effect 60 320 240 1" || fail "the town's crowd was not heard"
 echo "sounds: a fight"
 
 # The options from the title: Right on a full volume is still heard;
