@@ -4,6 +4,7 @@
 
 #include "actors/actors.h"
 #include "actors/battle.h"
+#include "actors/draw_world.h"
 #include "actors/inventory.h"
 #include "actors/items.h"
 #include "common/variables.h"
@@ -76,6 +77,11 @@ std::array<int, kBattleFigures> BattleFigures() {
 
 void DrawStatusPanel() {
   PollKeyEdges();
+  DrawPanelPictures();
+  RunInventoryPanel();
+}
+
+void DrawPanelPictures() {
   const Actor& hero = PlayerActor();
   DrawBankFrame(g_sprites.digits, kPanelFrame, 250, 421 + BankFrameHeader(g_sprites.digits, kPanelFrame).hotY);
   DrawBankFrame(g_sprites.shared, kQuestSlotFrame, 462, 447);
@@ -85,7 +91,12 @@ void DrawStatusPanel() {
     DrawBankFrame(g_sprites.itemsLit, quest, 458, 450);
   DrawEquipmentStrip();
   DrawBankFrame(g_sprites.menu, kMenuIcon, 502, g_battle.active ? 320 : 392);
-  RunInventoryPanel();
+}
+
+void DrawWorldWithPanel() {
+  DrawWorld();
+  DrawPanelPictures();
+  DrawStatusNumbers();
 }
 
 void DrawStatusNumbers() {

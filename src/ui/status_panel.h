@@ -18,6 +18,11 @@ int EnemyFace(int charId);
 
 // The bottom panel, then the inventory panel with its keys.
 void DrawStatusPanel();
+// The panel's pictures without the inventory panel and its keys.
+void DrawPanelPictures();
+// The world behind a screen opened during play, with the panel and its
+// numbers under it (the view ends at the panel).
+void DrawWorldWithPanel();
 // Level, experience and money on the panel; also the menus' and the store's.
 void DrawStatusNumbers();
 // In a battle: the five figures on the bar at the top.

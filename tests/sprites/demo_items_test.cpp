@@ -40,8 +40,8 @@ TEST(DemoItemIcons, EveryItemHasAPlainALitAndASmallIcon) {
       const SpriteFrameHeader h = ReadFrameHeader(BankFrame(*bank, number));
       EXPECT_EQ(h.width, 32);
       EXPECT_EQ(h.height, 32);
-      EXPECT_EQ(h.hotX, 0);
-      EXPECT_EQ(h.hotY, 0);
+      EXPECT_EQ(h.hotX, 8) << "inside the icon, so it sits in the inventory's and the store's boxes";
+      EXPECT_EQ(h.hotY, 8);
     }
   }
   FreeSpriteBank(plain);
