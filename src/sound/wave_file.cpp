@@ -56,6 +56,10 @@ bool CheckWaveFile(const uint8_t* data, size_t size, WaveFormat& format, std::st
   }
   // The form may claim less than the file holds, never more.
   const size_t end = std::min<size_t>(size, 8 + static_cast<size_t>(LoadU32(data + 4)));
+  if (end < 12) {
+    problem = "the RIFF form is empty";
+    return false;
+  }
   Chunk fmt, body;
   if (!FindChunk(data, end, "fmt ", fmt, problem)) return false;
   if (fmt.size < 16) {

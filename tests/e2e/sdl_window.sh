@@ -7,4 +7,8 @@ command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/setup insta
 expect_status 0 env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
   "$bin/dalmuri" --data "$work/demo" --windowed --frames 60 --shot 50:"$work/window.png"
 [ -s "$work/window.png" ] || fail "no frame captured from the window"
+# The title's music through the real mixer, written out by SDL's disk driver.
+expect_status 0 env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$bin/dalmuri" --data "$work/demo" --windowed --frames 150
+[ "$(tr -d '\000' <"$work/sound.raw" | head -c 4096 | wc -c)" -ge 4096 ] || fail "the title's music was not heard"
 echo "e2e sdl window: ok"

@@ -45,6 +45,7 @@ TEST(WaveFile, DamagedAndUnplayableFilesAreRefusedWithTheirProblem) {
     const char* problem;
   } cases[] = {
       {"empty", {}, "not a RIFF WAVE"},
+      {"an empty form", [] { Bytes b = wave::Riff({}); b[4] = 0; return b; }(), "form is empty"},
       {"another RIFF form", [] { Bytes b = wave::Riff({}); b[8] = 'A'; return b; }(), "not a RIFF WAVE"},
       {"no fmt chunk", wave::Riff({data}), "no \"fmt \" chunk"},
       {"short fmt chunk", wave::Riff({wave::Chunk("fmt ", shortFmt), data}), "shorter than 16"},
