@@ -70,6 +70,7 @@ const ItemArt kItemArt[] = {
     {13, [](Pen& p) { Club(p, kIronPipe); }},
     {14, [](Pen& p) { Club(p, kBaton); }},
     {15, [](Pen& p) { Dynamite(p, true); }},
+    {16, Hammer},
     {35, BombBox},
     {36, [](Pen& p) { Shoe(p, kSock); }},
     {37, Sandals},

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kItemNumbers = 73;
 
-bool Used(int number) { return number <= 15 || (number >= 35 && number < kItemNumbers); }
+bool Used(int number) { return number <= 16 ||  // 16: the errand's hammer
+                             (number >= 35 && number < kItemNumbers); }
 
 TEST(DemoItemIcons, EveryItemHasAPlainALitAndASmallIcon) {
   ASSERT_EQ(DemoTree().status, 0) << DemoTree().err;
