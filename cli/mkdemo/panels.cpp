@@ -129,13 +129,17 @@ Canvas MenuIcon(const Demo& demo) {
   return c;
 }
 
-// Under the sell screen, in the panel's right part (x 505 .. 637): its keys.
+// Under the sell screen, over the panel's right part and the menu icon
+// (x 503 .. 639, lines 392 .. 477; the game draws it at (0, 422)): its keys.
+constexpr int kSellKeysTop = 30;
 Canvas SellKeys(const Demo& demo) {
-  Canvas c(640, 56);
-  NavyPanel(c, 503, 0, 136, 56);
-  Label(c, demo, 510, 3, "위아래: 고르기", kInk, kRing);
-  Label(c, demo, 510, 20, "좌우: 예/아니오", kInk, kRing);
-  Label(c, demo, 510, 37, "Esc: 나가기", kInk, kRing);
+  Canvas c(640, 86);
+  NavyPanel(c, 503, 0, 136, 86);
+  int y = 4;
+  for (const char* line : {"위아래: 고르기", "좌우: 예/아니오", "Enter: 팔기", "Esc: 나가기"}) {
+    Label(c, demo, 510, y, line, kInk, kRing);
+    y += 20;
+  }
   return c;
 }
 
@@ -151,6 +155,7 @@ bool MakeInterfaceBits(const Demo& demo) {
   Frames frames;
   for (int frame = 0; frame < kFrames; ++frame) {
     Canvas c(1, 1);
+    const int hotY = frame == 1 ? kSellKeysTop : 0;
     switch (frame) {
       case 1: c = SellKeys(demo); break;
       case 3: c = MenuIcon(demo); break;
@@ -162,7 +167,7 @@ bool MakeInterfaceBits(const Demo& demo) {
       case 15: case 16: c = ScrollArrow(false, frame == 15); break;
       default: break;
     }
-    if (!AddFrame(frames, c, 0, 0, "NMenu.dat")) return false;
+    if (!AddFrame(frames, c, 0, hotY, "NMenu.dat")) return false;
   }
   return WriteBank(demo, "NMenu.dat", frames);
 }

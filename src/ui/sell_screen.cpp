@@ -30,7 +30,7 @@ void SellScreen() {
   bool yes = false;
   std::optional<uint32_t> lastSale;  // none until something is sold
   for (;;) {
-    if (PumpNested()) return;
+    if (QuitArrived()) return;
     const uint32_t t0 = platform::Ticks();
     ClearKeyPresses();
     PollKeyEdges();

@@ -126,6 +126,11 @@ void DrawYesNo(int y, bool yes) {
   Hangul(260, y, yes ? kStoreWhite : kStoreLit, 0, "%s", K("아니오 "));
 }
 
+bool QuitArrived() {
+  if (PumpNested()) g_loop.gameState = kStateQuit;
+  return g_loop.gameState == kStateQuit;
+}
+
 void DrawStoreWorld() {
   g_inventoryPanel.open = false;
   updateActors();
@@ -147,7 +152,7 @@ BuyState BuyOnEnter(BuyState state, int price, int itemNumber) {
 void BuyScreen() {
   BuyView v;
   for (;;) {
-    if (PumpNested()) return;
+    if (QuitArrived()) return;
     const uint32_t t0 = platform::Ticks();
     PollKeyEdges();
     DrawStoreWorld();
@@ -179,7 +184,7 @@ void OpenStore() {
   for (int key : {vk::kReturn, vk::kLeft, vk::kRight, vk::kUp, vk::kDown}) g_input.pressed[key] = 0;
   int row = kBuyRow;
   for (;;) {
-    if (PumpNested()) break;
+    if (QuitArrived()) break;
     const uint32_t t0 = platform::Ticks();
     DrawStoreWorld();
     for (int k = kBuyRow; k <= kLeaveRow; ++k)

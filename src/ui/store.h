@@ -37,6 +37,9 @@ void SellScreen();
 // One pass's world behind a store screen: the actors and map objects move
 // and are drawn, then the status panel.
 void DrawStoreWorld();
+// A quit message, now or taken by a loop inside: the game is ending and
+// every store loop leaves.
+bool QuitArrived();
 // The yes and no of a question at height y, the chosen one lit.
 constexpr int kStoreWhite = 255, kStoreLit = 131;
 void DrawYesNo(int y, bool yes);

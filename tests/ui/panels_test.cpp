@@ -8,9 +8,12 @@
 #include "actors/actors.h"
 #include "actors/inventory.h"
 #include "actors/items.h"
+#include "common/frame_loop.h"
 #include "common/korean.h"
 #include "common/variables.h"
+#include "formats/sprite_bank.h"
 #include "input/input.h"
+#include "platform/platform.h"
 #include "platform/vk.h"
 #include "tests/script/world_fixture.h"
 #include "text/requests.h"
@@ -183,6 +186,19 @@ TEST_F(PanelTest, SellingTheWornOnlyItemEndsTheSellScreen) {
   EXPECT_LT(frames, 40) << "left once nothing was left";
   ASSERT_EQ(g_textRequests.count, 1);
   EXPECT_EQ(Utf8(g_textRequests.requests[0].text), "거 물건도 없이 뭘 팔겠다는건지...   ");
+}
+
+// A quit message taken inside the goods list ends the store too.
+TEST_F(PanelTest, QuitInsideTheBuyScreenEndsTheStore) {
+  root.Write("CDDATA/NStore.dat", EncodeSpriteBank({}));
+  onFrame = [&](int n) {
+    if (n == 2) Press(vk::kReturn);  // into the goods list
+    if (n == 5) platform::PostQuit(0);
+    if (n > 200) Press(vk::kEscape);
+  };
+  OpenStore();
+  EXPECT_LT(frames, 20);
+  EXPECT_EQ(g_loop.gameState, kStateQuit);
 }
 
 TEST_F(PanelTest, SellScreenOnAnEmptyInventoryLeavesSilently) {
