@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "mkdemo/bank_frames.h"
+#include "mkdemo/panel_art.h"
 #include "mkdemo/sprite_art.h"
 #include "mkdemo/system_palette.h"
 
@@ -97,14 +98,6 @@ Canvas Panel(int w, int h) {
   return c;
 }
 
-// A frame of gold around an empty middle.
-Canvas Slot(int side) {
-  Canvas c(side, side);
-  Bevel(c, 0, 0, side, side, syscol::kGold + 7, syscol::kGold + 4, syscol::kGold + 1);
-  c.Rect(3, 3, side - 6, side - 6, 0);
-  return c;
-}
-
 Canvas Arrow(int size) {
   Canvas c(size, size);
   for (int y = 0; y < size; ++y)
@@ -121,19 +114,38 @@ Canvas Button(int r) {
 }
 
 // The inventory backdrop sits on the status panel: its hot spot is half its
-// height, so that drawn at (hot x, 421 - hot y) its bottom meets line 421.
-Canvas InventoryBackdrop() {
-  Canvas c = Panel(280, 362);
-  for (int y = 8; y < 354; y += 60) c.Rect(8, y, 264, 1, kPanelDark);
+// height, so that drawn at (hot x, 421 - hot y) it runs from line 31 down
+// to the panel. Under the row boxes it lists the panel's keys.
+Canvas InventoryBackdrop(const Demo& demo) {
+  Canvas c(62, 390);
+  NavyPanel(c, 0, 0, 62, 390);
+  const uint8_t key = syscol::kGrey + 7, word = syscol::kGold + 6, ring = syscol::kNavy;
+  for (int row = 0; row < 11; ++row)  // points at the middle box, the row Enter and Delete act on
+    c.Rect(53 + std::abs(row - 5) , 96 + row, 6 - std::abs(row - 5), 1, syscol::kGold + 7);
+  int y = 226;
+  for (const auto& [k, w] : {std::pair{"U", "위"}, {"J", "아래"}, {"Enter", "사용"}, {"Del", "버림"}}) {
+    Label(c, demo, 6, y, k, key, ring);
+    Label(c, demo, 12, y + 17, w, word, ring);
+    y += 38;
+  }
+  return c;
+}
+
+// The quest item's slot round its icon (drawn at 450..482, 442..474 when
+// the slot is drawn at (462, 447)).
+Canvas QuestSlot() {
+  Canvas c(36, 36);
+  Bevel(c, 0, 0, 36, 36, syscol::kGold + 7, syscol::kGold + 4, syscol::kGold + 1);
+  Bevel(c, 2, 2, 32, 32, syscol::kNavy, syscol::kNavy + 1, syscol::kNavy + 3);
   return c;
 }
 
 bool MakeShared(const Demo& demo) {
   Frames frames;
   bool ok = AddFrame(frames, Panel(200, 100), 0, 0, "New2.dat") && AddFrame(frames, Panel(180, 20), 0, 0, "New2.dat") &&
-            AddFrame(frames, InventoryBackdrop(), 0, 181, "New2.dat") &&
+            AddFrame(frames, InventoryBackdrop(demo), 0, 195, "New2.dat") &&
             AddFrame(frames, Arrow(12), 0, 0, "New2.dat") && AddFrame(frames, Button(10), 10, 10, "New2.dat") &&
-            AddFrame(frames, Slot(36), 0, 0, "New2.dat");
+            AddFrame(frames, QuestSlot(), 15, 8, "New2.dat");
   return ok && WriteBank(demo, "New2.dat", frames);
 }
 

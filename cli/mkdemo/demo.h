@@ -22,6 +22,8 @@ bool MakePictures(const Demo& demo);       // CDDATA/logo2.dat, CDDATA/batang.pa
 bool MakeStartupBanks(const Demo& demo);   // CDDATA/shadow.dat, New2.dat, effc.dat, effd.dat, Board.dat
 bool MakeItemIcons(const Demo& demo);      // CDDATA/sitem.dat, uitem.dat, item3.dat
 bool MakeMenuBanks(const Demo& demo);  // CDDATA/Ntitle.dat, start.dat, char.dat, Midium.dat, NLsave.dat, new4.dat, time.dat
+bool MakePanelBanks(const Demo& demo);  // CDDATA/NMenu.dat, new3.dat, NStore.dat
+bool MakeFaces(const Demo& demo);       // CDDATA/GFace.dat, BFace.dat
 bool MakeObjectArchive(const Demo& demo);  // ALL.OS_
 bool MakeFonts(const Demo& demo);          // CDDATA/han.fnt, CDDATA/eng.fnt
 bool MakeScripts(const Demo& demo);        // SCRIPT/Zs.Dat, the ZS sources and their compiled files

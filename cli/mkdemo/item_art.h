@@ -37,6 +37,7 @@ struct ClubShape {
 };
 void Club(Pen& p, const ClubShape& s);
 void Plank(Pen& p);
+void Hammer(Pen& p);
 void Dynamite(Pen& p, bool clock);
 void BombBox(Pen& p);
 void Grenade(Pen& p);

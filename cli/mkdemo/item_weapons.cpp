@@ -112,6 +112,17 @@ void Club(Pen& p, const ClubShape& s) {
 }
 
 // A rough square stick: two faces, grain, a knot and a nail.
+// The blacksmith's hammer, the story's errand (item number 16, which no
+// table sells): a square iron head on a wooden handle.
+void Hammer(Pen& p) {
+  const Axis a({7, 27}, {24, 8});
+  p.Rod(a(0, 0), a(22, 0), 3, kBrown, 1);
+  const Axis head(a(21, -7), a(21, 7));
+  p.Fill({head(0, -3.5), head(14, -3.5), head(14, 3.5), head(0, 3.5)}, Tone(kGrey, 3));
+  p.Fill({head(0, -3.5), head(14, -3.5), head(14, -1), head(0, -1)}, Tone(kGrey, 5));
+  p.Line(head(0.3, -3.5), head(0.3, 3.5), 0.8, Tone(kGrey, 6));
+}
+
 void Plank(Pen& p) {
   const Axis a({5, 27}, {27, 5});
   const double length = 30;

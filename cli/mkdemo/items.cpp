@@ -70,6 +70,7 @@ const ItemArt kItemArt[] = {
     {13, [](Pen& p) { Club(p, kIronPipe); }},
     {14, [](Pen& p) { Club(p, kBaton); }},
     {15, [](Pen& p) { Dynamite(p, true); }},
+    {16, Hammer},
     {35, BombBox},
     {36, [](Pen& p) { Shoe(p, kSock); }},
     {37, Sandals},
@@ -137,17 +138,21 @@ Canvas Lit(Canvas c) {
   return c;
 }
 
-bool AddIcon(Frames& frames, const Canvas& c, const char* bank) { return AddFrame(frames, c, 0, 0, bank); }
+// The icons' hot spot lies inside them, so that an icon drawn at the
+// inventory's and the store's places sits in their boxes.
+constexpr int kIconHot = 8;
+bool AddIcon(Frames& frames, const Canvas& c, const char* bank) { return AddFrame(frames, c, kIconHot, kIconHot, bank); }
+bool AddStripIcon(Frames& frames, const Canvas& c) { return AddFrame(frames, c, 0, 0, "item3.dat"); }
 
 }  // namespace
 
 bool MakeItemIcons(const Demo& demo) {
   Frames normal, lit, small;
   for (int number = 0; number < kItemNumbers; ++number) {
-    if (number == kFirstWorn && !AddIcon(small, Canvas(1, 1), "item3.dat")) return false;
+    if (number == kFirstWorn && !AddStripIcon(small, Canvas(1, 1))) return false;
     const Canvas icon = Drawn(number, kIconSide);
     if (!AddIcon(normal, Outlined(icon), "sitem.dat") || !AddIcon(lit, Lit(icon), "uitem.dat") ||
-        !AddIcon(small, Outlined(Drawn(number, kSmallSide)), "item3.dat"))
+        !AddStripIcon(small, Outlined(Drawn(number, kSmallSide))))
       return false;
   }
   return WriteBank(demo, "sitem.dat", normal) && WriteBank(demo, "uitem.dat", lit) &&

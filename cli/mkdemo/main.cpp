@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeFonts, MakeStartupBanks, MakeItemIcons,
-                                           MakeMenuBanks,     MakeObjectArchive, MakeScripts, MakeCast, MakeMaps,
-                                           MakeSounds};
+                                           MakeMenuBanks,     MakePanelBanks,    MakeFaces,   MakeObjectArchive,
+                                           MakeScripts,       MakeCast,          MakeMaps,    MakeSounds};
   for (auto step : steps)
     if (!step(demo)) return 1;
   std::printf("mkdemo: data tree written to %s\n", demo.out.c_str());

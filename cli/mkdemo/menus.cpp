@@ -11,6 +11,7 @@
 #include "mkdemo/bank_frames.h"
 #include "mkdemo/item_pen.h"
 #include "mkdemo/lettering.h"
+#include "mkdemo/panel_art.h"
 #include "mkdemo/scenery.h"
 #include "mkdemo/sprite_art.h"
 #include "mkdemo/system_palette.h"
@@ -167,6 +168,8 @@ const Ink kPlateInk{kPanel, 13, 12, 8, Tone(kNavy, 0), 1, Tone(kNavy, 0)};
 const Ink kLitInk{kGold, 8, 7, 4, Tone(kNavy, 0), 1, Tone(kNavy, 0)};
 constexpr LetterStyle kPlateLetters{1.5, 2, 0};
 
+}  // namespace
+
 // A lettered plate: the text in the middle, a moon at its left end and a
 // glint at its right.
 Canvas LetteredPlate(const Demo& demo, int w, const std::string& text, bool lit) {
@@ -177,6 +180,8 @@ Canvas LetteredPlate(const Demo& demo, int w, const std::string& text, bool lit)
   PaintLetters(c, letters, (w - letters.width) / 2, (kPlateHeight - letters.height) / 2, lit ? kLitInk : kPlateInk);
   return c;
 }
+
+namespace {
 
 bool AddEntries(const Demo& demo, Frames& frames, const char* bank, const std::vector<std::string>& entries, int width,
                 int hotX) {
@@ -289,11 +294,16 @@ Canvas Figure(const Demo& demo, char32_t cp, int w, int h) {
   return c;
 }
 
-// Digits drawn 11 pixels apart and the signs of hours, minutes and seconds.
+// Digits drawn 11 pixels apart, their hot spot four rows down so that the
+// money's last row ends on the screen's; the status panel and the battle
+// bar; the signs of hours, minutes and seconds.
 bool MakeFigures(const Demo& demo) {
   Frames digits, units;
   for (char32_t d = U'0'; d <= U'9'; ++d)
-    if (!AddFrame(digits, Figure(demo, d, 9, 14), 0, 0, "new4.dat")) return false;
+    if (!AddFrame(digits, Figure(demo, d, 9, 14), 0, 4, "new4.dat")) return false;
+  if (!AddFrame(digits, StatusPanelArt(demo), 250, 0, "new4.dat") ||
+      !AddFrame(digits, BattleBarArt(demo), 320, 0, "new4.dat"))
+    return false;
   for (char32_t u : {U'시', U'분', U'초'})
     if (!AddFrame(units, Figure(demo, u, 18, 16), 0, 0, "time.dat")) return false;
   return WriteBank(demo, "new4.dat", digits) && WriteBank(demo, "time.dat", units);
@@ -369,13 +379,6 @@ Canvas SliderRow(const Demo& demo, const std::string& name, bool lit) {
   return c;
 }
 
-// One step of a volume: a gold bar lit from above.
-Canvas VolumeTick() {
-  Canvas c(7, 13);
-  Bevel(c, 0, 0, 7, 13, Tone(kGold, 7), Tone(kGold, 5), Tone(kGold, kGoldLow));
-  return c;
-}
-
 // The music row and the effects row, then both lit.
 bool MakeSoundRows(const Demo& demo) {
   Frames frames;
@@ -385,20 +388,9 @@ bool MakeSoundRows(const Demo& demo) {
   return WriteBank(demo, "nsound.dat", frames);
 }
 
-// The interface's small pictures, by frame number; the volume tick is 12.
-// The frames before it belong to the status panel and the inventory and
-// stay a single clear pixel until those screens draw them.
-bool MakeInterfaceBits(const Demo& demo) {
-  constexpr int kTickFrame = 12;
-  Frames frames;
-  for (int frame = 0; frame < kTickFrame; ++frame)
-    if (!AddFrame(frames, Canvas(1, 1), 0, 0, "NMenu.dat")) return false;
-  return AddFrame(frames, VolumeTick(), 0, 0, "NMenu.dat") && WriteBank(demo, "NMenu.dat", frames);
-}
-
 }  // namespace
 
 bool MakeMenuBanks(const Demo& demo) {
   return MakeTitle(demo) && MakeStart(demo) && MakePortraits(demo) && MakeSystemMenu(demo) && MakeSlots(demo) &&
-         MakeFigures(demo) && MakeSoundRows(demo) && MakeInterfaceBits(demo);
+         MakeFigures(demo) && MakeSoundRows(demo);
 }

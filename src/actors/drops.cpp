@@ -56,19 +56,13 @@ bool TakeWeapon(ItemDrop& d) {
 
 void TakeConsumable(ItemDrop& d) {
   d.lifetime = -1;
-  const ConsumableItem* c = ConsumableRow(d.value);
-  Actor& hero = PlayerActor();
-  if (d.value == kMoneyBundleRow) {
-    const int amount = 500 - 50 * Random(8);
-    SetScriptVariable(0, GetScriptVariable(0) + amount);
-    SetMessage(K("%s %3d원 습득!"), c->name, amount);
-  } else if (d.value >= kFirstEnergyRow && d.value <= kLastEnergyRow) {
-    hero.energy = static_cast<int16_t>(std::min<int>(hero.energy + c->amount, hero.energyMax));
-    SetMessage(K("%s 섭취! 기 %3d 증가!"), c->name, c->amount);
-  } else {
-    hero.hp = static_cast<int16_t>(std::min<int>(hero.hp + c->amount, hero.hpMax));
-    SetMessage(K("%s 섭취! 체력치 %3d 증가!"), c->name, c->amount);
+  if (d.value != kMoneyBundleRow) {
+    Consume(d.value);
+    return;
   }
+  const int amount = 500 - 50 * Random(8);
+  SetScriptVariable(0, GetScriptVariable(0) + amount);
+  SetMessage(K("%s %3d원 습득!"), ConsumableRow(d.value)->name, amount);
 }
 
 // A new drop takes a record some long-dead actor may still point at (the

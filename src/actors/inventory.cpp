@@ -1,5 +1,8 @@
 #include "actors/inventory.h"
 
+#include <algorithm>
+
+#include "actors/actors.h"
 #include "actors/battle.h"
 #include "actors/hero.h"
 #include "actors/items.h"
@@ -27,6 +30,12 @@ void EmptySlot(int slot) {
 void ResetInventory() { g_inventory = InventoryState{}; }
 
 bool RowEmpty(int row) { return g_inventory.rows[row].index < 0; }
+
+int FilledRows() {
+  int filled = 0;
+  for (int row = 0; row < kInventoryRows; ++row) filled += !RowEmpty(row);
+  return filled;
+}
 
 namespace {
 
@@ -65,6 +74,20 @@ void RemoveRow(int row) {
   }
   inv.rows[kInventoryRows - 1] = InventoryRow{};
   inv.equipped[kInventoryRows - 1] = 0;
+}
+
+void Consume(int index) {
+  const ConsumableItem* c = ConsumableRow(index);
+  if (!c) return;
+  Actor& hero = PlayerActor();
+  g_textRequests.message.timer = kMessageFrames;
+  if (index >= kFirstEnergyRow && index <= kLastEnergyRow) {
+    hero.energy = static_cast<int16_t>(std::min<int>(hero.energy + c->amount, hero.energyMax));
+    SetMessage(K("%s 섭취! 기 %3d 증가!"), c->name, c->amount);
+  } else {
+    hero.hp = static_cast<int16_t>(std::min<int>(hero.hp + c->amount, hero.hpMax));
+    SetMessage(K("%s 섭취! 체력치 %3d 증가!"), c->name, c->amount);
+  }
 }
 
 bool SlotFilled(int slot) { return g_inventory.slots[slot].kind >= 0; }

@@ -31,6 +31,7 @@ struct InventoryState {
   uint8_t equipped[kInventoryRows] = {};
   EquipSlot slots[kEquipSlots];
   uint8_t slotRow[kEquipSlots] = {};  // the inventory row the slot came from, plus one; 0 none
+  int8_t questItem = -1;  // the item number the status panel's quest slot shows; -1 none
 };
 extern InventoryState g_inventory;
 
@@ -38,6 +39,7 @@ extern InventoryState g_inventory;
 void ResetInventory();
 
 bool RowEmpty(int row);
+int FilledRows();
 // Puts the item into the first empty row; false when all are full.
 bool AddInventoryRow(int category, int index, int uses);
 // The item of that number, with its table's uses, in the row returned;
@@ -47,6 +49,9 @@ int GiveItem(int itemNumber);
 // leaves the hero unarmed), slots taken from later rows follow their row.
 void RemoveRow(int row);
 
+// A consumable row taken: energy for the energy rows, hit points for the
+// rest, neither beyond its maximum, with the message saying so.
+void Consume(int index);
 // Puts an equipment row on: its slot takes the row's item and uses, with
 // the message naming it. False (nothing changes) for a consumable, an empty
 // row or a slot that is already filled.

@@ -167,21 +167,28 @@ struct CommonFields {
   const char* name = nullptr;
   int itemNumber = -1;
   int uses = -1;
+  int price = -1;
+  const char* description = nullptr;
 };
+
+template <class Row>
+CommonFields Common(const Row& r, int uses) {
+  return {r.name, r.itemNumber, uses, r.price, r.description};
+}
 
 CommonFields FieldsOf(int category, int row) {
   switch (category) {
     case kCategoryConsumable:
-      if (const ConsumableItem* r = ConsumableRow(row)) return {r->name, r->itemNumber, 0};
+      if (const ConsumableItem* r = ConsumableRow(row)) return Common(*r, 0);
       break;
     case kCategoryWeapon:
-      if (const WeaponItem* r = WeaponRow(row)) return {r->name, r->itemNumber, r->uses};
+      if (const WeaponItem* r = WeaponRow(row)) return Common(*r, r->uses);
       break;
     case kCategoryGear:
-      if (const GearItem* r = GearRow(row)) return {r->name, r->itemNumber, r->uses};
+      if (const GearItem* r = GearRow(row)) return Common(*r, r->uses);
       break;
     case kCategoryWear:
-      if (const WearItem* r = WearRow(row)) return {r->name, r->itemNumber, r->uses};
+      if (const WearItem* r = WearRow(row)) return Common(*r, r->uses);
       break;
     default: break;
   }
@@ -205,6 +212,8 @@ const WearItem* WearRow(int row) { return RowOf(Items().wear, row); }
 const char* ItemName(int category, int row) { return FieldsOf(category, row).name; }
 int ItemNumber(int category, int row) { return FieldsOf(category, row).itemNumber; }
 int ItemUses(int category, int row) { return FieldsOf(category, row).uses; }
+int ItemPrice(int category, int row) { return FieldsOf(category, row).price; }
+const char* ItemDescription(int category, int row) { return FieldsOf(category, row).description; }
 
 bool FindItemNumber(int itemNumber, int& category, int& row) {
   for (int c = 0; c < kItemCategories; ++c)

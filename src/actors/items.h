@@ -92,6 +92,8 @@ const WearItem* WearRow(int row);
 const char* ItemName(int category, int row);
 int ItemNumber(int category, int row);
 int ItemUses(int category, int row);  // 0 for consumables
+int ItemPrice(int category, int row);
+const char* ItemDescription(int category, int row);
 // The first row of the categories, searched in their order, holding this
 // item number; false when no table holds it.
 bool FindItemNumber(int itemNumber, int& category, int& row);

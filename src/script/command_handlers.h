@@ -113,6 +113,13 @@ void StopSound();
 void PlaySound();
 void PlayLoop();
 
+// Items, the store and faces.
+void ShowFaceCommand();
+void OpenStoreCommand();
+void GiveItemCommand();
+void ShowQuestItem();
+void HideQuestItem();
+
 // Map change and passers-by.
 void ChangeMap();
 void RespawnPassers();

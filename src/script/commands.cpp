@@ -16,12 +16,9 @@ constexpr auto OneValue = ReadValuesOnly<1>;
 // Commands that nothing in the game depends on.
 constexpr auto Nop = OneValue, SetArea = ReadValuesOnly<4>, ResetArea = None, MarkArea = None;
 
-// Commands whose effects belong to the faces, the store, movies and the
-// mini-games take their operands and change nothing until those parts of
-// the game exist.
-constexpr auto OpenStore = None, HideQuestItem = None;
-constexpr auto ShowFace = OneValue, PlayMovie = OneValue, GiveItem = OneValue, MiniGame = OneValue,
-               ShowQuestItem = OneValue;
+// Commands whose effects belong to movies and the mini-games take their
+// operands and change nothing until those parts of the game exist.
+constexpr auto PlayMovie = OneValue, MiniGame = OneValue;
 
 constexpr ScriptCommand kCommands[kCommandCount] = {
     Talk, ChangeMap, Wait, PlaceActor, CameraFollow, WalkTo, BattleStart, BattleEnd,     // 0
@@ -35,9 +32,9 @@ constexpr ScriptCommand kCommands[kCommandCount] = {
     StepCommand<4, true>, StepCommand<6, true>, StepCommand<2, true>, StepCommand<0, true>,      // 44
     Choose2, None, PlaySound, PanBetween, Roam, Ending, SetAllPhases, HaltActor,         // 48
     FadeOut, FadeIn, Choose2, Choose3, None, None, None, None,                           // 56
-    None, None, Nop, ShowFace, None, None, SetArea, ResetArea,                           // 64
+    None, None, Nop, ShowFaceCommand, None, None, SetArea, ResetArea,                           // 64
     MarkArea, None, SetPhaseSection, OpenObject, Revive, PlayMovie, GreyFadeOut, GreyFadeIn,  // 72
-    GreyOn, GreyOff, RandomRange, TalkStill, OpenStore, GiveItem, Nop, SetHeroForm,  // 80
+    GreyOn, GreyOff, RandomRange, TalkStill, OpenStoreCommand, GiveItemCommand, Nop, SetHeroForm,  // 80
     SetWeapon, MiniGame, SetPhaseBase, RespawnPassers, PlayLoop, ShakeOn, ShakeOff, RemoveObject,  // 88
     SetObjectState120, FaceDirection, FaceActorNow, CloseObject, CloseObjectAnimated,    // 96
     ShowQuestItem, HideQuestItem, SetObjectState, CopyActorPlace, SetChainLeader,        // 101

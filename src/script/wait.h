@@ -6,8 +6,10 @@
 // is drawn without player control or map events. It draws the screens that
 // lie above the script library, so the shell installs it at start-up; until
 // then a wait runs no frames.
+// The store, run by its command, is a screen above the script library too.
 struct ScriptHooks {
   void (*waitFrame)() = nullptr;
+  void (*openStore)() = nullptr;
 };
 extern ScriptHooks g_scriptHooks;
 

@@ -7,6 +7,7 @@
 #include "actors/battle.h"
 #include "actors/drops.h"
 #include "actors/inventory.h"
+#include "actors/items.h"
 #include "actors/shots.h"
 #include "common/format.h"
 #include "common/variables.h"
@@ -73,11 +74,11 @@ void AddEquipment(std::string& out) {
   for (int row = 0; row < kInventoryRows; ++row) {
     const InventoryRow& r = g_inventory.rows[row];
     if (r.index < 0) continue;
-    out += Format("%s{\"category\": %d, \"row\": %d, \"uses\": %d, \"equipped\": %d}", separator, r.category,
-        r.index, r.uses, g_inventory.equipped[row]);
+    out += Format("%s{\"category\": %d, \"row\": %d, \"item\": %d, \"uses\": %d, \"equipped\": %d}", separator,
+        r.category, r.index, ItemNumber(r.category, r.index), r.uses, g_inventory.equipped[row]);
     separator = ", ";
   }
-  out += "],\n";
+  out += Format("],\n  \"questItem\": %d,\n", g_inventory.questItem);
 }
 
 // Drops still lying about and shots in flight.

@@ -24,12 +24,15 @@
 #include "sound/sound.h"
 #include "sprites/animation_sets.h"
 #include "sprites/object_sets.h"
+#include "sprites/faces.h"
 #include "sprites/sprite_bank.h"
 #include "text/dialogue.h"
 #include "text/fonts.h"
 #include "text/requests.h"
 #include "ui/saves.h"
+#include "ui/inventory_panel.h"
 #include "ui/screen.h"
+#include "ui/store.h"
 #include "video/display.h"
 #include "video/palette.h"
 #include "video/spans.h"
@@ -68,6 +71,7 @@ int GameInit() {
   OpenCharacterImages();
   StartScriptVariables(g_settings.values);
   BuildLevelThresholds();
+  BuildGoodsList();
   return 1;
 }
 
@@ -93,6 +97,8 @@ void ResetAllState() {
   ResetActors();
   ResetBattle();
   ResetInventory();
+  ResetInventoryPanel();
+  FreeFacePortrait();
   ResetDrops();
   ClearShots();
   ResetEffects();
@@ -113,5 +119,6 @@ void GameShutdown() {
   FreeMinimap();
   FreeFrameArena();
   ReleaseSounds();
+  FreeFacePortrait();
   CloseKeyRecording();
 }

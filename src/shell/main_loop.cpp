@@ -14,6 +14,7 @@
 #include "shell/play_frame.h"
 #include "sprites/sprite_bank.h"
 #include "ui/screen.h"
+#include "ui/store.h"
 #include "ui/title.h"
 #include "video/display.h"
 #include "video/palette.h"
@@ -139,6 +140,7 @@ int MainLoop() {
 void InstallShellHooks() {
   platform::SetWindowProcedure(WindowProc);
   g_scriptHooks.waitFrame = ScriptWaitFrame;
+  g_scriptHooks.openStore = OpenStore;
   g_display.overlay = DrawBattleMinimap;
 }
 

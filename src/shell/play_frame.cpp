@@ -32,6 +32,7 @@
 #include "text/dialogue.h"
 #include "text/requests.h"
 #include "sound/sound.h"
+#include "ui/status_panel.h"
 #include "ui/system_menu.h"
 #include "video/display.h"
 #include "video/palette.h"
@@ -41,8 +42,15 @@ namespace {
 constexpr int32_t kSystemMenuBack = 15;  // what the system menu returns for "back to the game"
 
 // The layers over the world and the composed frame, shared by both frames.
+// Later drawing lies on top: the battle bar goes under its figures, the
+// panel under its numbers.
 void DrawOverWorldAndCompose() {
+  DrawFacePortrait();
+  DrawEnemyFaces();
+  DrawBattleFigures();
   if (g_palette.colourCycling) CyclePalette();
+  DrawStatusPanel();
+  DrawStatusNumbers();
   ComposeFrame();
   UpdateDialogueBox();
   DrawMinimapDots();

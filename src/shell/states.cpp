@@ -16,7 +16,9 @@
 #include "script/load_map.h"
 #include "script/runtime.h"
 #include "shell/game_state.h"
+#include "sprites/faces.h"
 #include "sprites/picture.h"
+#include "ui/inventory_panel.h"
 #include "video/display.h"
 #include "video/palette.h"
 #include "video/spans.h"
@@ -72,6 +74,8 @@ void NewGameStep() {
   g_loop.newGame = 1;
   g_actors.heroForm = 0;
   ResetHeroForNewGame();
+  ResetInventoryPanel();
+  FreeFacePortrait();
   EquipFromCommandLine();
   LoadFirstMap();
   g_script.stopFlag = true;  // the first frame shows the map in and runs its arrival block

@@ -7,9 +7,6 @@
 #include "common/paths.h"
 #include "sprites/draw.h"
 
-namespace {
-
-// The frame at `frame` holds `size` bytes: a header and rows that fit.
 void CheckFrame(const ByteReader& in, int i, const uint8_t* frame, uint32_t size) {
   if (size < kFrameHeaderSize) in.Fail("frame %d: %u bytes, shorter than its header", i, size);
   SpriteFrameHeader h = ReadFrameHeader(frame);
@@ -17,8 +14,6 @@ void CheckFrame(const ByteReader& in, int i, const uint8_t* frame, uint32_t size
   if (!MeasureRowRuns(FrameRuns(frame), size - kFrameHeaderSize, h.height, extent))
     in.Fail("frame %d: %d rows do not fit in its %u bytes", i, h.height, size);
 }
-
-}  // namespace
 
 void FreeSpriteBank(SpriteBank& bank) {
   FreeChecked(bank.block);
@@ -78,6 +73,9 @@ void LoadStartupSprites() {
   LoadSystemSprite(g_sprites.digits, "new4.dat");
   LoadSystemSprite(g_sprites.timeUnits, "time.dat");
   LoadSystemSprite(g_sprites.menu, "NMenu.dat");
+  LoadSystemSprite(g_sprites.gauges, "new3.dat");
+  LoadSystemSprite(g_sprites.stripIcons, "item3.dat");
+  LoadSystemSprite(g_sprites.enemyFaces, "BFace.dat");
 }
 
 void FreeSystemSprites() {
@@ -91,4 +89,7 @@ void FreeSystemSprites() {
   FreeSpriteBank(g_sprites.digits);
   FreeSpriteBank(g_sprites.timeUnits);
   FreeSpriteBank(g_sprites.menu);
+  FreeSpriteBank(g_sprites.gauges);
+  FreeSpriteBank(g_sprites.stripIcons);
+  FreeSpriteBank(g_sprites.enemyFaces);
 }

@@ -22,6 +22,9 @@ void LoadSystemSprite(SpriteBank& bank, const char* fileName);
 // tools): frees the previous block, then reads the frames.
 void ReadSpriteBank(ByteReader& in, SpriteBank& bank);
 void FreeSpriteBank(SpriteBank& bank);
+// Frame i, `size` bytes at `frame`, is a header and rows that fit; the
+// reader's failure otherwise.
+void CheckFrame(const ByteReader& in, int i, const uint8_t* frame, uint32_t size);
 // Frame i of the bank, or null when the bank has no such frame.
 const uint8_t* BankFrame(const SpriteBank& bank, int i);
 // Frame i with its hot spot at screen point (x, y); nothing when there is no such frame.
@@ -42,6 +45,9 @@ struct SystemSprites {
   SpriteBank digits;   // "new4.dat": frames 0..9 the digits of the interface's numbers
   SpriteBank timeUnits; // "time.dat": the signs of hours, minutes and seconds
   SpriteBank menu;     // "NMenu.dat": the interface's small pictures (12: a volume tick)
+  SpriteBank gauges;   // "new3.dat": 1 the health gauge, 2 the energy gauge
+  SpriteBank stripIcons; // "item3.dat": the equipment strip's icons (item n at n, from 36 at n + 1)
+  SpriteBank enemyFaces; // "BFace.dat": the foes' small faces
 };
 extern SystemSprites g_sprites;
 

@@ -185,7 +185,7 @@ void Body(Io& io, SaveImage& s) {
   for (uint8_t& e : inv.equipped) io.U8(e);
   for (uint8_t& r : inv.slotRow) io.U8(r);
   Slots(io, inv.slots);
-  io.U8(k.questItem);
+  io.I8(inv.questItem);
   io.U8(k.spare52);
   io.I32(s.effectVolume);
   io.I32(s.musicVolume);

@@ -52,8 +52,6 @@ struct SaveKept {
   uint8_t editorByte = 0;
   // Waiting for the load screen: what it returns when left without loading.
   int32_t loadScreenResult = 0;
-  // Waiting for the status panel: the quest item shown, 255 none.
-  uint8_t questItem = 255;
 };
 
 // A whole save as plain values, in the order of the file.

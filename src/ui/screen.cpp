@@ -17,6 +17,7 @@ void ResetScreens() {
   FreeSpriteBank(g_screens.systemRows);
   FreeSpriteBank(g_screens.slotRows);
   FreeSpriteBank(g_screens.soundRows);
+  FreeSpriteBank(g_screens.store);
 }
 
 ScreenKeys ReadScreenKeys() {

@@ -14,6 +14,7 @@ struct ScreenBanks {
   SpriteBank systemRows;  // "Midium.dat": the system menu's rows, normal and lit
   SpriteBank slotRows;    // "NLsave.dat": the save slots' rows
   SpriteBank soundRows;   // "nsound.dat": the sound options' two rows, normal and lit
+  SpriteBank store;       // "NStore.dat": the store's goods panel, cursor and menu rows
 };
 extern ScreenBanks g_screens;
 

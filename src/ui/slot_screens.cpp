@@ -1,6 +1,5 @@
 #include "ui/slot_screens.h"
 
-#include "actors/draw_world.h"
 #include "common/frame_loop.h"
 #include "common/korean.h"
 #include "input/input.h"
@@ -13,6 +12,7 @@
 #include "ui/numbers.h"
 #include "ui/saves.h"
 #include "ui/screen.h"
+#include "ui/status_panel.h"
 #include "video/spans.h"
 
 namespace {
@@ -32,7 +32,7 @@ struct Panel {
 // stood when the menu opened.
 void DrawBackdrop(bool onTitle) {
   if (onTitle) SetBackground(g_backgroundImage, 0);
-  else DrawWorld();
+  else DrawWorldWithPanel();
 }
 
 // A heading whose top-left corner lies 34 pixels right of the panel and 70

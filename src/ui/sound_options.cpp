@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "actors/draw_world.h"
 #include "common/frame_loop.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -10,6 +9,7 @@
 #include "sound/sound.h"
 #include "sprites/picture.h"
 #include "ui/screen.h"
+#include "ui/status_panel.h"
 #include "video/spans.h"
 
 namespace {
@@ -29,7 +29,7 @@ int& Volume(int row) { return row == kMusic ? g_sound.musicVolume : g_sound.effe
 
 void Draw(bool onTitle, Origin o, int row) {
   if (onTitle) SetBackground(g_backgroundImage, 0);
-  else DrawWorld();
+  else DrawWorldWithPanel();
   const SpriteBank& headings = onTitle ? g_screens.entries : g_screens.systemRows;
   const int heading = onTitle ? kTitleHeading : kPlayHeading;
   // In play the rows start at y = 100: the heading goes above them, where

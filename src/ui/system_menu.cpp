@@ -1,7 +1,6 @@
 #include "ui/system_menu.h"
 
 #include "actors/battle.h"
-#include "actors/draw_world.h"
 #include "common/frame_loop.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -9,6 +8,7 @@
 #include "ui/saves.h"
 #include "ui/screen.h"
 #include "ui/slot_screens.h"
+#include "ui/status_panel.h"
 #include "ui/sound_options.h"
 
 namespace {
@@ -37,7 +37,7 @@ int ChooseRow() {
   for (;;) {
     if (PumpNested()) return -1;
     const uint32_t t0 = platform::Ticks();
-    DrawWorld();
+    DrawWorldWithPanel();
     PollKeyEdges();
     const ScreenKeys keys = ReadScreenKeys();
     cursor = MoveCursor(cursor, keys);

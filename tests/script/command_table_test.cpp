@@ -8,9 +8,12 @@
 #include "common/korean.h"
 #include "common/variables.h"
 #include "formats/pcx.h"
+#include "formats/sprite_bank.h"
 #include "map/map.h"
 #include "script/runtime.h"
+#include "platform/vk.h"
 #include "shell/game_state.h"
+#include "ui/screen.h"
 #include "world_fixture.h"
 
 namespace {
@@ -64,6 +67,8 @@ TEST_F(CommandTableTest, EveryCommandReadsItsOperandsAndTheNextInstructionRuns) 
   ASSERT_EQ(commands.size(), 106u);
   std::vector<uint8_t> white(640 * 480, 1), palette(768, 0);
   root.Write("CDDATA/ending.dat", EncodePcx(640, 480, white.data(), palette.data()));
+  root.Write("CDDATA/GFace.dat", EncodeSpriteBank({}));  // faces without pictures
+  root.Write("CDDATA/NStore.dat", EncodeSpriteBank({}));
   // Each call is followed by "Money = opcode"; the map change comes last,
   // since it ends the run.
   std::string body;
@@ -72,7 +77,11 @@ TEST_F(CommandTableTest, EveryCommandReadsItsOperandsAndTheNextInstructionRuns) 
     body += d.name + "(" + Arguments(d) + ")\nMoney = " + std::to_string(d.opcode) + "\n";
   }
   body += "ChangeMap(1, 999)\nMoney = 1000\n";
-  onFrame = [this](int) { AnswerDialogue(); };
+  // The store is left with Esc (onto its leave row) and Enter.
+  onFrame = [this](int n) {
+    AnswerDialogue();
+    if (g_screens.store.block) Press(n % 2 ? vk::kEscape : vk::kReturn);
+  };
   LoadWorld(TalkBlock(body), TownBundle());
   Run(kTestSlot);
   EXPECT_TRUE(boxes.empty()) << boxes.front();

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kItemNumbers = 73;
 
-bool Used(int number) { return number <= 15 || (number >= 35 && number < kItemNumbers); }
+bool Used(int number) { return number <= 16 ||  // 16: the errand's hammer
+                             (number >= 35 && number < kItemNumbers); }
 
 TEST(DemoItemIcons, EveryItemHasAPlainALitAndASmallIcon) {
   ASSERT_EQ(DemoTree().status, 0) << DemoTree().err;
@@ -40,8 +41,8 @@ TEST(DemoItemIcons, EveryItemHasAPlainALitAndASmallIcon) {
       const SpriteFrameHeader h = ReadFrameHeader(BankFrame(*bank, number));
       EXPECT_EQ(h.width, 32);
       EXPECT_EQ(h.height, 32);
-      EXPECT_EQ(h.hotX, 0);
-      EXPECT_EQ(h.hotY, 0);
+      EXPECT_EQ(h.hotX, 8) << "inside the icon, so it sits in the inventory's and the store's boxes";
+      EXPECT_EQ(h.hotY, 8);
     }
   }
   FreeSpriteBank(plain);

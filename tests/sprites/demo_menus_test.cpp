@@ -19,7 +19,7 @@ struct BankShape {
 };
 
 const BankShape kBanks[] = {{"Ntitle.dat", 2}, {"start.dat", 10}, {"char.dat", 2}, {"Midium.dat", 10},
-                            {"NLsave.dat", 8}, {"new4.dat", 10},  {"time.dat", 3}};
+                            {"NLsave.dat", 8}, {"new4.dat", 12},  {"time.dat", 3}};
 
 struct Bank {
   explicit Bank(const char* name) { LoadSystemSprite(bank, name); }
@@ -70,6 +70,27 @@ TEST(DemoMenus, LitEntriesDifferAndTheSystemMenuIsCentred) {
     const SpriteFrameHeader h = menu.Header(i);
     EXPECT_EQ(h.hotX, h.width / 2) << "row frame " << i;
     EXPECT_EQ(h.hotY, 0) << "row frame " << i;
+  }
+}
+
+// The status panel fills the lines below the view, the battle bar starts
+// at the top, and the inventory's backdrop ends on the panel, as the game
+// places them.
+TEST(DemoMenus, PanelsFitTheirPlaces) {
+  ASSERT_EQ(DemoTree().status, 0) << DemoTree().err;
+  const Bank digits("new4.dat"), shared("New2.dat"), gauges("new3.dat");
+  const SpriteFrameHeader panel = digits.Header(10), bar = digits.Header(11), backdrop = shared.Header(2);
+  EXPECT_EQ(250 - panel.hotX, 0);
+  EXPECT_EQ(panel.width, 640);
+  EXPECT_EQ(421 + panel.height, 480);
+  EXPECT_EQ(320 - bar.hotX, 0);
+  EXPECT_EQ(bar.width, 640);
+  EXPECT_EQ(421 - 2 * backdrop.hotY + backdrop.height, 421) << "drawn at (hot x, 421 - hot y)";
+  for (int gauge : {1, 2}) {
+    EXPECT_GT(gauges.Header(gauge).width, 100) << gauge;
+    EXPECT_EQ(DrawnPixels(gauges.bank, gauge).size(),
+              static_cast<size_t>(gauges.Header(gauge).width * gauges.Header(gauge).height))
+        << "every row one run from the left, which the fill cuts";
   }
 }
 
