@@ -1,0 +1,36 @@
+# The inventory and the store in the demo story: the fruit seller's store
+# sells two jars of ointment for their price and buys one back at half;
+# the inventory eats the last one. In a fight, the inventory takes the
+# pistol off and puts it back on, and the hero fires it.
+. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/story_route.sh"
+
+money() { field "$1" money; }
+rows() { sed -n 's/^  "inventory": \[\(.*\)\],$/\1/p' "$work/$1.json" | grep -o '{[^}]*}' | wc -l; }
+
+# After the inn's first dish, east along the street to the fruit seller,
+# whose two pages end in his store. Buy: the second of the goods (300 원),
+# asked and taken twice; sell: the one row offered, yes, sold; then the
+# store is left and the inventory (I) eats the other.
+to_seller=("+28 down RIGHT" "+88 up RIGHT" "+90 down UP" "+94 up UP" "+98 press SPACE" "+160 press SPACE")
+buy_two=("+205 press RETURN" "+215 press DOWN" "+225 press RETURN" "+235 press RETURN" "+245 press RETURN"
+  "+255 press RETURN" "+265 dump $work/bought.json" "+270 press ESCAPE")
+sell_one=("+280 press DOWN" "+290 press RETURN" "+300 press LEFT" "+310 press RETURN" "+320 dump $work/sold.json"
+  "+325 press RETURN" "+335 press ESCAPE" "+345 press RETURN")
+play store "${to_inn[@]}" "+709 press RETURN" "+769 press SPACE" "wait var 302 1 timeout 300" "${to_seller[@]}" \
+  "+195 dump $work/browsing.json" "${buy_two[@]}" "${sell_one[@]}" "+355 press I" "+365 press RETURN" "+375 quit"
+[ "$(money browsing)" -gt 600 ] || fail "not enough money to shop: $(money browsing)"
+[ $(($(money browsing) - $(money bought))) = 600 ] && [ "$(rows bought)" = 2 ] ||
+  fail "two for 300 each: $(money browsing) then $(money bought), $(rows bought) rows"
+[ $(($(money sold) - $(money bought))) = 150 ] && [ "$(rows sold)" = 1 ] ||
+  fail "sold for half: $(money bought) then $(money sold), $(rows sold) rows"
+[ "$(rows store)" = 0 ] && [ "$(money store)" = "$(money sold)" ] || fail "the last jar was not used: $(cat "$work/store.json")"
+
+# With the pistol worn (--equip 9) in the bandits' fight: Enter on its row
+# takes it off (bare hands), Enter again puts it on, and held Ctrl fires it.
+equip=9 fight_one pistol "+5 press I" "+15 press RETURN" "+20 dump $work/off.json" "+25 press RETURN" \
+  "+30 dump $work/on.json" "+35 press I" "+40 down CONTROL" "+100 quit"
+[ "$(field off weaponKind)" = 0 ] && [ "$(field on weaponKind)" = 3 ] ||
+  fail "the pistol did not come off and go back on: $(field off weaponKind), $(field on weaponKind)"
+grep -q '"weapon": {"row": 0, "uses": [0-5]}' "$work/pistol.json" || fail "the pistol was not fired: $(cat "$work/pistol.json")"
+echo "e2e panels: ok"
