@@ -200,11 +200,20 @@ Canvas CursorBar() {
   return c;
 }
 
+// A lit plate behind the chosen answer of a question, whose text the game
+// draws dark: frame 2 fits " 예 ", frame 3 "아니오 ".
+Canvas AnswerPlate(int w) {
+  Canvas c(w, 20);
+  Bevel(c, 0, 0, w, 20, Tone(kGold, 7), Tone(kGold, 6), Tone(kGold, 4));
+  return c;
+}
+
 bool MakeStore(const Demo& demo) {
   constexpr int kMenuWidth = 180;
   Frames frames;
-  bool ok = AddFrame(frames, GoodsPanel(), 0, 0, "NStore.dat") && AddFrame(frames, ScrollKnob(), 0, 0, "NStore.dat");
-  for (int frame = 2; ok && frame < 6; ++frame) ok = AddFrame(frames, Canvas(1, 1), 0, 0, "NStore.dat");
+  bool ok = AddFrame(frames, GoodsPanel(), 0, 0, "NStore.dat") && AddFrame(frames, ScrollKnob(), 0, 0, "NStore.dat") &&
+            AddFrame(frames, AnswerPlate(24), 0, 0, "NStore.dat") && AddFrame(frames, AnswerPlate(52), 0, 0, "NStore.dat");
+  for (int frame = 4; ok && frame < 6; ++frame) ok = AddFrame(frames, Canvas(1, 1), 0, 0, "NStore.dat");
   ok = ok && AddFrame(frames, CursorBar(), 36, 0, "NStore.dat");
   for (const char* row : {"사기", "팔기", "나가기"})
     for (bool lit : {false, true})

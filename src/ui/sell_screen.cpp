@@ -22,6 +22,7 @@ namespace {
 constexpr int kGrey = 188;
 constexpr int kBottomBar = 1;  // "NMenu.dat"
 constexpr uint32_t kMessageMs = 1000;
+constexpr int kAnswerY = 284;
 
 }  // namespace
 
@@ -51,6 +52,7 @@ void SellScreen() {
     if (p.right) yes = false;
     if (p.escape) return;
     DrawStatusNumbers();
+    DrawAnswerPlate(kAnswerY, yes);
     ComposeFrame();
     if (RowEmpty(cursor) && --cursor < 0) return;
     const InventoryRow& r = g_inventory.rows[cursor];
@@ -58,7 +60,7 @@ void SellScreen() {
     const int price = name ? ItemPrice(r.category, r.index) >> 1 : 0;
     if (name) {
       Hangul(200, 264, kStoreWhite, 0, K(" < %s >   %d 원에 파시겠읍니까 ?"), name, price);
-      DrawYesNo(284, yes);
+      DrawYesNo(kAnswerY, yes);
     }
     if (p.enter) {
       if (!yes) return;

@@ -98,6 +98,8 @@ void DrawGoods(BuyView& v) {
   }
 }
 
+constexpr int kAnswerY = 344;
+
 void BuyMessage(BuyView& v) {
   const uint32_t now = platform::Ticks();
   if ((v.state == kShortOfMoney || v.state == kInventoryFull) && now - v.since > kMessageMs) v.state = kBrowsing;
@@ -106,7 +108,7 @@ void BuyMessage(BuyView& v) {
     case kAskingYes:
     case kAskingNo:
       Hangul(230, 324, kStoreWhite, 0, K("%d 원 입니다. 사시겠읍니까 ?  "), v.price);
-      DrawYesNo(344, v.state == kAskingYes);
+      DrawYesNo(kAnswerY, v.state == kAskingYes);
       break;
     case kShortOfMoney: Hangul(230, 324, kStoreWhite, 0, "%s", K("돈이 조금 모자라는 군요....  ")); break;
     case kInventoryFull: Hangul(230, 324, kStoreWhite, 0, "%s", K("아이템이 꽉차있는거 같군....  ")); break;
@@ -119,6 +121,12 @@ void BuildGoodsList() {
   int k = 0;
   for (const GoodsRange& r : kRanges)
     for (int i = 0; i < r.count; ++i) g_store.goods[k++] = {r.category, static_cast<int8_t>(r.first + i)};
+}
+
+void DrawAnswerPlate(int y, bool yes) {
+  constexpr int kYesPlate = 2, kNoPlate = 3;
+  if (yes) DrawBankFrame(g_screens.store, kYesPlate, 234, y - 2);
+  else DrawBankFrame(g_screens.store, kNoPlate, 256, y - 2);
 }
 
 void DrawYesNo(int y, bool yes) {
@@ -160,6 +168,7 @@ void BuyScreen() {
     DrawStatusPanel();
     DrawGoods(v);
     DrawStatusNumbers();
+    if (v.state == kAskingYes || v.state == kAskingNo) DrawAnswerPlate(kAnswerY, v.state == kAskingYes);
     ComposeFrame();
     BuyMessage(v);
     const bool leave = g_input.pressed[vk::kEscape] != 0;

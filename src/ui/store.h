@@ -40,6 +40,9 @@ void DrawStoreWorld();
 // A quit message, now or taken by a loop inside: the game is ending and
 // every store loop leaves.
 bool QuitArrived();
-// The yes and no of a question at height y, the chosen one lit.
+// The yes and no of a question at height y, the chosen one lit: its plate
+// is drawn with the frame's pictures, before the frame is composed, and
+// the texts over it after.
 constexpr int kStoreWhite = 255, kStoreLit = 131;
+void DrawAnswerPlate(int y, bool yes);
 void DrawYesNo(int y, bool yes);
