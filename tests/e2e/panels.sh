@@ -1,7 +1,8 @@
 # The inventory and the store in the demo story: the fruit seller's store
 # sells two jars of ointment for their price and buys one back at half;
 # the inventory eats the last one. In a fight, the inventory takes the
-# pistol off and puts it back on, and the hero fires it.
+# pistol off and puts it back on, and the hero fires it. The sword the
+# story gives is worn and drawn in the next fight.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/story_route.sh"
 
@@ -33,4 +34,11 @@ equip=9 fight_one pistol "+5 press I" "+15 press RETURN" "+20 dump $work/off.jso
 [ "$(field off weaponKind)" = 0 ] && [ "$(field on weaponKind)" = 3 ] ||
   fail "the pistol did not come off and go back on: $(field off weaponKind), $(field on weaponKind)"
 grep -q '"weapon": {"row": 0, "uses": [0-5]}' "$work/pistol.json" || fail "the pistol was not fired: $(cat "$work/pistol.json")"
+# The bandit chief's sword, given when his fight is won (the hero now in
+# the form that wears equipment): worn from the inventory before the bridge,
+# it is drawn in the rifleman's fight.
+settings=$invincible play sword "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "+2 press I" \
+  "+8 press RETURN" "+14 press I" "${hammer[@]}" "${rifleman[@]}" "+30 quit"
+grep -q '"item": 4, "uses": [0-9]*, "equipped": 1' "$work/sword.json" && [ "$(field sword weaponKind)" = 1 ] ||
+  fail "the chief's sword is not drawn in the second fight: $(cat "$work/sword.json")"
 echo "e2e panels: ok"
