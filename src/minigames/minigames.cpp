@@ -1,0 +1,49 @@
+#include "minigames/minigames.h"
+
+#include <cstring>
+#include <vector>
+
+#include "common/fatal.h"
+#include "common/files.h"
+#include "common/paths.h"
+#include "minigames/bowls.h"
+#include "platform/platform.h"
+#include "video/palette.h"
+
+MiniGameState g_miniGames;
+
+void ResetMiniGames() {
+  FreeSpriteBank(g_miniGames.pictures);
+}
+
+void ReadMiniPalette(const char* name, uint8_t* out) {
+  PathBuffer path;
+  DataPath(path, kDirCdData, name);
+  const std::vector<uint8_t> bytes = ReadWholeChecked(path);
+  if (bytes.size() != 768) FatalError("%s: %zu bytes, a palette has 768", path, bytes.size());
+  std::memcpy(out, bytes.data(), 768);
+}
+
+void EnterMiniGame(const char* bank, int pictures) {
+  std::memcpy(g_miniGames.savedPalette, g_palette.display, 768);
+  uint8_t palette[768];
+  ReadMiniPalette("mini.pal", palette);
+  LoadSystemSprite(g_miniGames.pictures, bank);
+  if (g_miniGames.pictures.count < pictures)
+    FatalError("%s: %d pictures, the game needs %d", bank, g_miniGames.pictures.count, pictures);
+  platform::ShowCursor(false);
+  SetPaletteRange(0, 255, palette);
+}
+
+void LeaveMiniGame() {
+  ResetMiniGames();
+  SetPaletteRange(0, 255, g_miniGames.savedPalette);
+}
+
+int RunMiniGame(int game) {
+  switch (game) {
+    case 1:
+    case 2: PlayBowls(); return 0;
+    default: return 0;
+  }
+}

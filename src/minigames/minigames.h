@@ -1,0 +1,28 @@
+#pragma once
+// The mini-games a script starts: each owns the screen, the keys and the
+// frame loop until it ends, in its own palette "mini.pal".
+#include <cstdint>
+
+#include "sprites/sprite_bank.h"
+
+struct MiniGameState {
+  SpriteBank pictures;  // the running game's bank
+  uint8_t savedPalette[768] = {};  // the palette on display when the game began
+};
+extern MiniGameState g_miniGames;
+
+// Frees the bank (shutdown and tests).
+void ResetMiniGames();
+
+// Runs game 1..5 to its end; nonzero when it was won. Other numbers do nothing.
+int RunMiniGame(int game);
+
+// What every game does on the way in and out. Entering saves the palette on
+// display, makes "mini.pal" current and loads `bank`, which must hold at
+// least `pictures` frames; a missing or damaged file stops the program
+// with a message naming it. Leaving frees the bank and puts the palette
+// back.
+void EnterMiniGame(const char* bank, int pictures);
+void LeaveMiniGame();
+// Reads "CDDATA\<name>" as a full 768-byte palette into `out`.
+void ReadMiniPalette(const char* name, uint8_t* out);
