@@ -153,7 +153,7 @@ Canvas VolumeTick() {
 
 bool MakeInterfaceBits(const Demo& demo) {
   constexpr int kFrames = 18;
-  constexpr int kStranger = 14;  // the stranger of the bowl game, by his character
+  constexpr int kStranger = 129;  // the stranger of the bowl game, by his character
   Frames frames;
   for (int frame = 0; frame < kFrames; ++frame) {
     Canvas c(1, 1);
