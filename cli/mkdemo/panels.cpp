@@ -152,13 +152,14 @@ Canvas VolumeTick() {
 }
 
 bool MakeInterfaceBits(const Demo& demo) {
-  constexpr int kFrames = 18;
-  constexpr int kStranger = 129;  // the stranger of the bowl game, by his character
+  constexpr int kFrames = 20;
+  // The bowl game's stranger and the sums game's grandfather, by their characters.
+  constexpr int kStranger = 129, kGrandfather = 10;
   Frames frames;
   for (int frame = 0; frame < kFrames; ++frame) {
     Canvas c(1, 1);
     int hotX = 0;
-    const int hotY = frame == 1 ? kSellKeysTop : 0;
+    int hotY = frame == 1 ? kSellKeysTop : 0;
     switch (frame) {
       case 1: c = SellKeys(demo); break;
       case 3: c = MenuIcon(demo); break;
@@ -171,6 +172,11 @@ bool MakeInterfaceBits(const Demo& demo) {
       // The bowl game's stranger, his right edge 34 pixels right of where
       // the game puts him: his words begin there.
       case 17: c = Framed(HeadCut(kStranger, 16, 4), 3); hotX = c.width - 34; break;
+      // The sums game's verdict: a plate for the words at (190, 66) when
+      // put at (114, 50), and the grandfather left of it when put at
+      // (114, 126).
+      case 18: c = Canvas(500, 48); NavyPanel(c, 0, 0, c.width, c.height); break;
+      case 19: c = Framed(HeadCut(kGrandfather, 16, 4), 3); hotX = c.width + 4; hotY = 76; break;
       default: break;
     }
     if (!AddFrame(frames, c, hotX, hotY, "NMenu.dat")) return false;

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "minigames/bowls.h"
+#include "minigames/judgement.h"
 #include "platform/platform.h"
 #include "video/palette.h"
 
@@ -44,6 +45,7 @@ int RunMiniGame(int game) {
   switch (game) {
     case 1:
     case 2: PlayBowls(); return 0;
+    case 4: PlayJudgement(); return 0;
     default: return 0;
   }
 }
