@@ -10,6 +10,40 @@ plte() {
   od -An -tx1 -v -j $((at + 4)) -N 768 "$1" | tr -d ' \n'
 }
 
+# lit FILE X0 Y0 X1 Y1: how many pixels of the screenshot's box are white
+# (palette entry 255), as the game's words are.
+lit() {
+  python3 - "$@" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+width, height = struct.unpack(">II", data[16:24])
+raw, at = b"", 8
+while at < len(data):
+    n, kind = struct.unpack(">I4s", data[at:at + 8])
+    if kind == b"IDAT":
+        raw += data[at + 8:at + 8 + n]
+    at += 12 + n
+raw = zlib.decompress(raw)
+rows, prev = [], bytearray(width)
+for y in range(height):
+    f, line = raw[y * (width + 1)], bytearray(raw[y * (width + 1) + 1:(y + 1) * (width + 1)])
+    for x in range(width):
+        a = line[x - 1] if x else 0
+        b, c = prev[x], prev[x - 1] if x else 0
+        if f == 1: line[x] = (line[x] + a) & 255
+        elif f == 2: line[x] = (line[x] + b) & 255
+        elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
+        elif f == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(line)
+    prev = line
+x0, y0, x1, y1 = map(int, sys.argv[2:6])
+print(sum(rows[y][x] == 255 for y in range(y0, y1) for x in range(x0, x1)))
+PY
+}
+
 # The homecoming's two pages, then west along the high street to the
 # stranger by the inn, who says his page and lays out his bowls (the town's
 # own look shot just before).
@@ -48,3 +82,24 @@ play bowl_escape "${to_stranger[@]}" "${bet[@]}" "+850 press ESCAPE" "+900 shot 
 [ "$(field bowl_escape money)" = 3000 ] || fail "leaving the shuffle cost $(field bowl_escape money)"
 [ "$(plte "$work/escaped.png")" = "$(plte "$work/town.png")" ] || fail "Escape left the game's palette on"
 [ "$(field bowl_escape gameState)" = 20 ] || fail "Escape in the game reached play as $(field bowl_escape gameState)"
+
+# The grandfather by the well: a step west, a turn north, his two pages,
+# then his slate. One Space lets both sums fall; each further Space turns
+# the symbol on; everything has landed by frame 1150. Whatever the digits,
+# exactly one of the three symbols is right, and its verdict is the longer
+# line.
+to_grandfather=(
+  "wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600"
+  "+309 press SPACE" "+539 press SPACE" "+579 down LEFT" "+600 up LEFT" "+602 down UP" "+604 up UP"
+  "+615 press SPACE" "+680 press SPACE" "+740 press SPACE" "+780 press SPACE")
+for choice in 0 1 2; do
+  turns=()
+  for ((k = 1; k <= choice; k++)); do turns+=("+$((790 + 10 * k)) press SPACE"); done
+  play "sums$choice" "${to_grandfather[@]}" "${turns[@]}" "+1150 shot $work/sums$choice.png" \
+    "+1160 press ESCAPE" "+1200 shot $work/sums_after$choice.png" "+1210 quit"
+  [ "$(plte "$work/sums_after$choice.png")" = "$(plte "$work/town.png")" ] || fail "the sums game left its palette on"
+  verdict[choice]=$(lit "$work/sums$choice.png" 186 60 600 90)
+done
+read -r shortest middle longest <<<"$(printf '%s\n' "${verdict[@]}" | sort -n | tr '\n' ' ')"
+[ "$shortest" -gt 0 ] && [ "$shortest" = "$middle" ] && [ "$longest" -gt "$middle" ] ||
+  fail "verdicts of ${verdict[*]} lit pixels: not one right and two wrong"
