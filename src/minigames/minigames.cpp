@@ -8,6 +8,7 @@
 #include "common/paths.h"
 #include "minigames/bowls.h"
 #include "minigames/judgement.h"
+#include "minigames/swatting.h"
 #include "platform/platform.h"
 #include "video/palette.h"
 
@@ -15,6 +16,7 @@ MiniGameState g_miniGames;
 
 void ResetMiniGames() {
   FreeSpriteBank(g_miniGames.pictures);
+  FreeSpriteBank(g_miniGames.counters);
 }
 
 void ReadMiniPalette(const char* name, uint8_t* out) {
@@ -25,13 +27,21 @@ void ReadMiniPalette(const char* name, uint8_t* out) {
   std::memcpy(out, bytes.data(), 768);
 }
 
-void EnterMiniGame(const char* bank, int pictures) {
+// The counters' icons are the last of "litem.dat" the games draw.
+constexpr int kCounterIcons = 54;
+
+void EnterMiniGame(const char* bank, int pictures, bool counters) {
   std::memcpy(g_miniGames.savedPalette, g_palette.display, 768);
   uint8_t palette[768];
   ReadMiniPalette("mini.pal", palette);
   LoadSystemSprite(g_miniGames.pictures, bank);
   if (g_miniGames.pictures.count < pictures)
     FatalError("%s: %d pictures, the game needs %d", bank, g_miniGames.pictures.count, pictures);
+  if (counters) {
+    LoadSystemSprite(g_miniGames.counters, "litem.dat");
+    if (g_miniGames.counters.count < kCounterIcons)
+      FatalError("litem.dat: %d pictures, the game needs %d", g_miniGames.counters.count, kCounterIcons);
+  }
   platform::ShowCursor(false);
   SetPaletteRange(0, 255, palette);
 }
@@ -45,6 +55,7 @@ int RunMiniGame(int game) {
   switch (game) {
     case 1:
     case 2: PlayBowls(); return 0;
+    case 3: return PlaySwatting();
     case 4: PlayJudgement(); return 0;
     default: return 0;
   }

@@ -7,11 +7,12 @@
 
 struct MiniGameState {
   SpriteBank pictures;  // the running game's bank
+  SpriteBank counters;  // "litem.dat", for the games with counters: their icons
   uint8_t savedPalette[768] = {};  // the palette on display when the game began
 };
 extern MiniGameState g_miniGames;
 
-// Frees the bank (shutdown and tests).
+// Frees the banks (shutdown and tests).
 void ResetMiniGames();
 
 // Runs game 1..5 to its end; nonzero when it was won. Other numbers do nothing.
@@ -19,10 +20,10 @@ int RunMiniGame(int game);
 
 // What every game does on the way in and out. Entering saves the palette on
 // display, makes "mini.pal" current and loads `bank`, which must hold at
-// least `pictures` frames; a missing or damaged file stops the program
-// with a message naming it. Leaving frees the bank and puts the palette
-// back.
-void EnterMiniGame(const char* bank, int pictures);
+// least `pictures` frames, and with `counters` "litem.dat" too; a missing
+// or damaged file stops the program with a message naming it. Leaving
+// frees the banks and puts the palette back.
+void EnterMiniGame(const char* bank, int pictures, bool counters = false);
 void LeaveMiniGame();
 // Reads "CDDATA\<name>" as a full 768-byte palette into `out`.
 void ReadMiniPalette(const char* name, uint8_t* out);

@@ -103,3 +103,21 @@ done
 read -r shortest middle longest <<<"$(printf '%s\n' "${verdict[@]}" | sort -n | tr '\n' ' ')"
 [ "$shortest" -gt 0 ] && [ "$shortest" = "$middle" ] && [ "$longest" -gt "$middle" ] ||
   fail "verdicts of ${verdict[*]} lit pixels: not one right and two wrong"
+
+# The fruit seller's goblins: his page, then the second choice. Swinging
+# every 30 frames where the player stands hits some goblins, far fewer
+# than 25, each with its knock (sound 11); when the 25 seconds are out the
+# seller's word on the loss waits for Space, and variable 2 is as the
+# script left it (0): no win.
+to_seller=(
+  "wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600"
+  "+309 press SPACE" "+539 press SPACE" "+579 down RIGHT" "+596 up RIGHT" "+598 down UP" "+614 up UP"
+  "+620 press SPACE" "+680 press SPACE" "+710 press RIGHT" "+720 press RETURN")
+swings=()
+for ((t = 740; t < 1700; t += 30)); do swings+=("+$t press SPACE"); done
+play goblins "${to_seller[@]}" "${swings[@]}" "+1000 shot $work/goblins.png" "+1990 shot $work/goblins_after.png" \
+  "+2000 press SPACE" "+2040 quit"
+grep -q " effect 11 320 240 0$" "$work/goblins.log" || fail "no goblin was hit"
+[ "$(var goblins 2)" = "" ] && [ "$(var goblins 305)" = "" ] || fail "a lost swatting game counted as won"
+[ "$(plte "$work/goblins_after.png")" = "$(plte "$work/town.png")" ] || fail "the swatting game left its palette on"
+[ "$(lit "$work/goblins_after.png" 0 0 640 420)" -gt 100 ] || fail "the seller says nothing after the game"
