@@ -11,6 +11,7 @@ using namespace minicol;
 bool MakeBowlBank(const Demo& demo);
 bool MakeJudgementBank(const Demo& demo);
 bool MakeSwattingBank(const Demo& demo);
+bool MakeCatchingBank(const Demo& demo);
 
 Palette MiniPalette() {
   Palette p = SystemPalette();
@@ -41,5 +42,6 @@ void Dome(Canvas& c, Point rim, double rx, double ry, int ramp) {
 bool MakeMiniGames(const Demo& demo) {
   const Palette p = MiniPalette();
   return WriteDemoFile(demo, "CDDATA/mini.pal", std::vector<uint8_t>(p.rgb, p.rgb + 768)) && MakeBowlBank(demo) &&
-         MakeJudgementBank(demo) && MakeSwattingBank(demo);
+         MakeJudgementBank(demo) && MakeSwattingBank(demo) &&
+         MakeCatchingBank(demo);
 }

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "minigames/bowls.h"
+#include "minigames/catching.h"
 #include "minigames/judgement.h"
 #include "minigames/swatting.h"
 #include "platform/platform.h"
@@ -57,6 +58,7 @@ int RunMiniGame(int game) {
     case 2: PlayBowls(); return 0;
     case 3: return PlaySwatting();
     case 4: PlayJudgement(); return 0;
+    case 5: return PlayCatching();
     default: return 0;
   }
 }

@@ -121,3 +121,16 @@ grep -q " effect 11 320 240 0$" "$work/goblins.log" || fail "no goblin was hit"
 [ "$(var goblins 2)" = "" ] && [ "$(var goblins 305)" = "" ] || fail "a lost swatting game counted as won"
 [ "$(plte "$work/goblins_after.png")" = "$(plte "$work/town.png")" ] || fail "the swatting game left its palette on"
 [ "$(lit "$work/goblins_after.png" 0 0 640 420)" -gt 100 ] || fail "the seller says nothing after the game"
+
+# Boram's chickens: he wanders, and 130 frames into the game he passes just
+# east of the hero, who turns to him. His page, then the first choice.
+# Standing still for the 50 seconds catches nothing: Boram's word on the
+# loss waits for Space, variable 2 is as the script left it (0) and no win
+# is remembered.
+play chickens "wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600" \
+  "+309 press SPACE" "+539 press SPACE" "+670 down RIGHT" "+672 up RIGHT" "+680 press SPACE" "+760 press SPACE" \
+  "+800 press RETURN" "+900 shot $work/chickens.png" "+2000 shot $work/chickens_after.png" "+2010 press SPACE" "+2050 quit"
+[ "$(var chickens 2)" = "" ] && [ "$(var chickens 306)" = "" ] || fail "a lost catching game counted as won"
+[ "$(plte "$work/chickens.png")" != "$(plte "$work/town.png")" ] || fail "the yard is not in the game's palette"
+[ "$(plte "$work/chickens_after.png")" = "$(plte "$work/town.png")" ] || fail "the catching game left its palette on"
+[ "$(lit "$work/chickens_after.png" 0 0 640 420)" -gt 100 ] || fail "Boram says nothing after the game"
