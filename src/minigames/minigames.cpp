@@ -20,6 +20,12 @@ void ResetMiniGames() {
   FreeSpriteBank(g_miniGames.counters);
 }
 
+namespace {
+
+// The counters' icons are the last of "litem.dat" the games draw.
+constexpr int kCounterIcons = 54;
+
+// "CDDATA\<name>", a whole palette of 256 entries.
 void ReadMiniPalette(const char* name, uint8_t* out) {
   PathBuffer path;
   DataPath(path, kDirCdData, name);
@@ -28,8 +34,7 @@ void ReadMiniPalette(const char* name, uint8_t* out) {
   std::memcpy(out, bytes.data(), 768);
 }
 
-// The counters' icons are the last of "litem.dat" the games draw.
-constexpr int kCounterIcons = 54;
+}  // namespace
 
 void EnterMiniGame(const char* bank, int pictures, bool counters) {
   std::memcpy(g_miniGames.savedPalette, g_palette.display, 768);

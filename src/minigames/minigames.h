@@ -25,5 +25,3 @@ int RunMiniGame(int game);
 // frees the banks and puts the palette back.
 void EnterMiniGame(const char* bank, int pictures, bool counters = false);
 void LeaveMiniGame();
-// Reads "CDDATA\<name>" as a full 768-byte palette into `out`.
-void ReadMiniPalette(const char* name, uint8_t* out);

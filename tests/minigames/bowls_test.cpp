@@ -164,4 +164,23 @@ TEST_F(MiniGameEntry, AMissingOrDamagedFileStopsTheGameNamingIt) {
   }
 }
 
+TEST_F(MiniGameEntry, TheCountersIconsAreCheckedByTheGamesThatDrawThem) {
+  struct Case {
+    int frames;
+    bool refused;
+  } cases[] = {{54, false}, {53, true}, {-1, true}};
+  for (const Case& c : cases) {
+    TempRoot fresh;
+    fresh.Write("CDDATA/mini.pal", std::vector<uint8_t>(768, 9));
+    fresh.Write("CDDATA/mini3.dat", Bank(53));
+    if (c.frames >= 0) fresh.Write("CDDATA/litem.dat", Bank(c.frames));
+    const std::string message = FatalOf([] { EnterMiniGame("mini3.dat", 53, true); });
+    EXPECT_EQ(message.find("litem.dat") != std::string::npos, c.refused) << c.frames << ": " << message;
+    if (!c.refused) {
+      EXPECT_EQ(g_miniGames.counters.count, 54);
+    }
+    LeaveMiniGame();
+  }
+}
+
 }  // namespace
