@@ -24,6 +24,7 @@ bool MakeItemIcons(const Demo& demo);      // CDDATA/sitem.dat, uitem.dat, item3
 bool MakeMenuBanks(const Demo& demo);  // CDDATA/Ntitle.dat, start.dat, char.dat, Midium.dat, NLsave.dat, new4.dat, time.dat
 bool MakePanelBanks(const Demo& demo);  // CDDATA/NMenu.dat, new3.dat, NStore.dat
 bool MakeFaces(const Demo& demo);       // CDDATA/GFace.dat, BFace.dat
+bool MakeMiniGames(const Demo& demo);   // CDDATA/mini.pal and the mini-games' banks
 bool MakeObjectArchive(const Demo& demo);  // ALL.OS_
 bool MakeFonts(const Demo& demo);          // CDDATA/han.fnt, CDDATA/eng.fnt
 bool MakeScripts(const Demo& demo);        // SCRIPT/Zs.Dat, the ZS sources and their compiled files

@@ -7,3 +7,5 @@
 // `charId`, centred on the head, every pixel `scale` times; clear for a
 // character the cast does not have.
 Canvas HeadCut(int charId, int side, int scale);
+// The cut on a dark ground inside a gold frame `border` pixels wide.
+Canvas Framed(const Canvas& cut, int border);

@@ -24,7 +24,8 @@ constexpr struct {
 } kFoeFaces[] = {{6, 64}, {8, 65}, {10, 67}, {11, 68}, {12, 69}};
 constexpr int kSmallFaces = 36;
 
-// The cut on a dark ground inside a gold frame.
+}  // namespace
+
 Canvas Framed(const Canvas& cut, int border) {
   Canvas c(cut.width + 2 * border, cut.height + 2 * border);
   NavyPanel(c, 0, 0, c.width, c.height);
@@ -34,7 +35,6 @@ Canvas Framed(const Canvas& cut, int border) {
   return c;
 }
 
-}  // namespace
 
 bool MakeFaces(const Demo& demo) {
   Frames portraits, small;

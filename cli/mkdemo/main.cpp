@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeFonts, MakeStartupBanks, MakeItemIcons,
-                                           MakeMenuBanks,     MakePanelBanks,    MakeFaces,   MakeObjectArchive,
+                                           MakeMenuBanks,     MakePanelBanks,    MakeFaces,   MakeMiniGames, MakeObjectArchive,
                                            MakeScripts,       MakeCast,          MakeMaps,    MakeSounds};
   for (auto step : steps)
     if (!step(demo)) return 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mkdemo/bank_frames.h"
+#include "mkdemo/face_cuts.h"
 #include "mkdemo/item_pen.h"
 #include "mkdemo/panel_art.h"
 #include "mkdemo/sprite_art.h"
@@ -151,11 +152,14 @@ Canvas VolumeTick() {
 }
 
 bool MakeInterfaceBits(const Demo& demo) {
-  constexpr int kFrames = 17;
+  constexpr int kFrames = 20;
+  // The bowl game's stranger and the sums game's grandfather, by their characters.
+  constexpr int kStranger = 129, kGrandfather = 10;
   Frames frames;
   for (int frame = 0; frame < kFrames; ++frame) {
     Canvas c(1, 1);
-    const int hotY = frame == 1 ? kSellKeysTop : 0;
+    int hotX = 0;
+    int hotY = frame == 1 ? kSellKeysTop : 0;
     switch (frame) {
       case 1: c = SellKeys(demo); break;
       case 3: c = MenuIcon(demo); break;
@@ -165,9 +169,17 @@ bool MakeInterfaceBits(const Demo& demo) {
       case 12: c = VolumeTick(); break;
       case 13: case 14: c = ScrollArrow(true, frame == 13); break;
       case 15: case 16: c = ScrollArrow(false, frame == 15); break;
+      // The bowl game's stranger, his right edge 34 pixels right of where
+      // the game puts him: his words begin there.
+      case 17: c = Framed(HeadCut(kStranger, 16, 4), 3); hotX = c.width - 34; break;
+      // The sums game's verdict: a plate for the words at (190, 66) when
+      // put at (114, 50), and the grandfather left of it when put at
+      // (114, 126).
+      case 18: c = Canvas(500, 48); NavyPanel(c, 0, 0, c.width, c.height); break;
+      case 19: c = Framed(HeadCut(kGrandfather, 16, 4), 3); hotX = c.width + 4; hotY = 76; break;
       default: break;
     }
-    if (!AddFrame(frames, c, 0, hotY, "NMenu.dat")) return false;
+    if (!AddFrame(frames, c, hotX, hotY, "NMenu.dat")) return false;
   }
   return WriteBank(demo, "NMenu.dat", frames);
 }

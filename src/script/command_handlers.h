@@ -113,9 +113,10 @@ void StopSound();
 void PlaySound();
 void PlayLoop();
 
-// Items, the store and faces.
+// Items, the store, the mini-games and faces.
 void ShowFaceCommand();
 void OpenStoreCommand();
+void MiniGameCommand();
 void GiveItemCommand();
 void ShowQuestItem();
 void HideQuestItem();

@@ -16,9 +16,9 @@ constexpr auto OneValue = ReadValuesOnly<1>;
 // Commands that nothing in the game depends on.
 constexpr auto Nop = OneValue, SetArea = ReadValuesOnly<4>, ResetArea = None, MarkArea = None;
 
-// Commands whose effects belong to movies and the mini-games take their
-// operands and change nothing until those parts of the game exist.
-constexpr auto PlayMovie = OneValue, MiniGame = OneValue;
+// Movies take their operand and change nothing until that part of the
+// game exists.
+constexpr auto PlayMovie = OneValue;
 
 constexpr ScriptCommand kCommands[kCommandCount] = {
     Talk, ChangeMap, Wait, PlaceActor, CameraFollow, WalkTo, BattleStart, BattleEnd,     // 0
@@ -35,7 +35,7 @@ constexpr ScriptCommand kCommands[kCommandCount] = {
     None, None, Nop, ShowFaceCommand, None, None, SetArea, ResetArea,                           // 64
     MarkArea, None, SetPhaseSection, OpenObject, Revive, PlayMovie, GreyFadeOut, GreyFadeIn,  // 72
     GreyOn, GreyOff, RandomRange, TalkStill, OpenStoreCommand, GiveItemCommand, Nop, SetHeroForm,  // 80
-    SetWeapon, MiniGame, SetPhaseBase, RespawnPassers, PlayLoop, ShakeOn, ShakeOff, RemoveObject,  // 88
+    SetWeapon, MiniGameCommand, SetPhaseBase, RespawnPassers, PlayLoop, ShakeOn, ShakeOff, RemoveObject,  // 88
     SetObjectState120, FaceDirection, FaceActorNow, CloseObject, CloseObjectAnimated,    // 96
     ShowQuestItem, HideQuestItem, SetObjectState, CopyActorPlace, SetChainLeader,        // 101
 };

@@ -6,10 +6,12 @@
 // is drawn without player control or map events. It draws the screens that
 // lie above the script library, so the shell installs it at start-up; until
 // then a wait runs no frames.
-// The store, run by its command, is a screen above the script library too.
+// The store and the mini-games, run by their commands, lie above the script
+// library too.
 struct ScriptHooks {
   void (*waitFrame)() = nullptr;
   void (*openStore)() = nullptr;
+  int (*runMiniGame)(int game) = nullptr;  // nonzero on a win
 };
 extern ScriptHooks g_scriptHooks;
 

@@ -18,6 +18,7 @@
 #include "map/map.h"
 #include "map/minimap.h"
 #include "map/view.h"
+#include "minigames/minigames.h"
 #include "script/commands.h"
 #include "script/runtime.h"
 #include "shell/game_state.h"
@@ -106,6 +107,7 @@ void ResetAllState() {
   ResetScriptRuntime();
   ResetSaves();
   ResetScreens();
+  ResetMiniGames();
   ResetSound();
   g_shell = ShellState{};
 }

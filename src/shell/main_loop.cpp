@@ -6,6 +6,7 @@
 #include "common/settings.h"
 #include "input/input.h"
 #include "map/view.h"
+#include "minigames/minigames.h"
 #include "platform/platform.h"
 #include "platform/vk.h"
 #include "script/wait.h"
@@ -28,6 +29,7 @@ void ShutdownAll() {
   GameShutdown();
   FreeSystemSprites();
   ResetScreens();
+  ResetMiniGames();
 }
 
 // Loads the settings and, in a window on a 256-colour desktop, asks whether
@@ -141,6 +143,7 @@ void InstallShellHooks() {
   platform::SetWindowProcedure(WindowProc);
   g_scriptHooks.waitFrame = ScriptWaitFrame;
   g_scriptHooks.openStore = OpenStore;
+  g_scriptHooks.runMiniGame = RunMiniGame;
   g_display.overlay = DrawBattleMinimap;
 }
 

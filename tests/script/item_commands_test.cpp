@@ -1,5 +1,5 @@
-// Items, the quest slot and face portraits from the scripts, and the face
-// file's reader.
+// Items, the quest slot, face portraits and the mini-games from the
+// scripts, and the face file's reader.
 #include <string>
 #include <vector>
 
@@ -9,6 +9,10 @@
 #include "formats/sprite_bank.h"
 #include "sprites/draw.h"
 #include "sprites/faces.h"
+#include "common/variables.h"
+#include "input/input.h"
+#include "platform/vk.h"
+#include "script/wait.h"
 #include "world_fixture.h"
 
 namespace {
@@ -78,6 +82,46 @@ TEST_F(ItemCommandTest, ShowFaceLoadsItsFrameAndHundredTakesItAway) {
     Run(kTestSlot);
     EXPECT_EQ(PortraitWidth(), c.width) << c.zs;
   }
+}
+
+// Stands in for the shell's mini-games: records the game, sees the keys it
+// was started with, presses Enter inside, and wins or loses as told.
+struct FakeGames {
+  int game = 0;
+  bool keysClearAtStart = false;
+  int outcome = 0;
+};
+FakeGames g_fake;
+
+int FakeMiniGame(int game) {
+  g_fake.game = game;
+  g_fake.keysClearAtStart = g_input.pressed[vk::kSpace] == 0;
+  g_input.pressed[vk::kReturn] = 1;
+  return g_fake.outcome;
+}
+
+TEST_F(ItemCommandTest, MiniGameWinsOfSwattingAndCatchingSetVariableTwo) {
+  const ScriptHooks saved = g_scriptHooks;
+  g_scriptHooks.runMiniGame = FakeMiniGame;
+  struct Case {
+    int game, outcome, started, var2;
+  } cases[] = {{3, 1, 3, 1}, {5, 1, 5, 1}, {3, 0, 3, 7}, {5, 0, 5, 7}, {1, 1, 1, 7}, {2, 0, 2, 7},
+               {4, 1, 4, 7}, {0, 1, 0, 7},  {6, 1, 0, 7},  {89, 1, 0, 7}};
+  for (const Case& c : cases) {
+    g_fake = FakeGames{};
+    g_fake.outcome = c.outcome;
+    SetScriptVariable(2, 7);
+    g_input.pressed[vk::kSpace] = 1;
+    LoadWorld(TalkBlock("MiniGame(" + std::to_string(c.game) + ")"), TownBundle());
+    Run(kTestSlot);
+    EXPECT_EQ(g_fake.game, c.started) << c.game;
+    EXPECT_EQ(GetScriptVariable(2), c.var2) << c.game;
+    if (c.started) {
+      EXPECT_TRUE(g_fake.keysClearAtStart) << c.game;
+      EXPECT_EQ(g_input.pressed[vk::kReturn], 0) << "a key pressed in game " << c.game << " is left behind";
+    }
+  }
+  g_scriptHooks = saved;
 }
 
 TEST(FaceFile, DamagedFilesAreRefused) {
