@@ -10,16 +10,17 @@ money() { field "$1" money; }
 rows() { sed -n 's/^  "inventory": \[\(.*\)\],$/\1/p' "$work/$1.json" | grep -o '{[^}]*}' | wc -l; }
 
 # After the inn's first dish, east along the street to the fruit seller,
-# whose two pages end in his store. Buy: the second of the goods (300 원),
-# asked and taken twice; sell: the one row offered, yes, sold; then the
-# store is left and the inventory (I) eats the other.
-to_seller=("+28 down RIGHT" "+88 up RIGHT" "+90 down UP" "+94 up UP" "+98 press SPACE" "+160 press SPACE")
-buy_two=("+205 press RETURN" "+215 press DOWN" "+225 press RETURN" "+235 press RETURN" "+245 press RETURN"
-  "+255 press RETURN" "+265 dump $work/bought.json" "+270 press ESCAPE")
-sell_one=("+280 press DOWN" "+290 press RETURN" "+300 press LEFT" "+310 press RETURN" "+320 dump $work/sold.json"
-  "+325 press RETURN" "+335 press ESCAPE" "+345 press RETURN")
+# whose page ends in a choice: the first, his store. Buy: the second of the
+# goods (300 원), asked and taken twice; sell: the one row offered, yes,
+# sold; then the store is left and the inventory (I) eats the other.
+to_seller=("+28 down RIGHT" "+88 up RIGHT" "+90 down UP" "+94 up UP" "+98 press SPACE" "+160 press SPACE"
+  "+210 press RETURN")
+buy_two=("+255 press RETURN" "+265 press DOWN" "+275 press RETURN" "+285 press RETURN" "+295 press RETURN"
+  "+305 press RETURN" "+315 dump $work/bought.json" "+320 press ESCAPE")
+sell_one=("+330 press DOWN" "+340 press RETURN" "+350 press LEFT" "+360 press RETURN" "+370 dump $work/sold.json"
+  "+375 press RETURN" "+385 press ESCAPE" "+395 press RETURN")
 play store "${to_inn[@]}" "+709 press RETURN" "+769 press SPACE" "wait var 302 1 timeout 300" "${to_seller[@]}" \
-  "+195 dump $work/browsing.json" "${buy_two[@]}" "${sell_one[@]}" "+355 press I" "+365 press RETURN" "+375 quit"
+  "+245 dump $work/browsing.json" "${buy_two[@]}" "${sell_one[@]}" "+405 press I" "+415 press RETURN" "+425 quit"
 [ "$(money browsing)" -gt 600 ] || fail "not enough money to shop: $(money browsing)"
 [ $(($(money browsing) - $(money bought))) = 600 ] && [ "$(rows bought)" = 2 ] ||
   fail "two for 300 each: $(money browsing) then $(money bought), $(rows bought) rows"
