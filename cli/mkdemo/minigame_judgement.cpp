@@ -22,12 +22,7 @@ constexpr int kTile = 48, kMedal = 56;
 Canvas Tile(const Demo& demo, const std::string& text, int ramp) {
   Canvas c(kTile, kTile);
   Bevel(c, 0, 0, kTile, kTile, Tone(ramp, 6), Tone(ramp, 4), Tone(ramp, 1));
-  const int w = c.TextWidth(demo.unifont, text, 3);
-  Canvas letters(kTile, kTile);
-  letters.Text(demo.unifont, (kTile - w) / 2, 0, text, 3, Tone(syscol::kGrey, 0));
-  for (int y = 0; y < kTile; ++y)
-    for (int x = 0; x < kTile; ++x)
-      if (letters.Get(x, y)) c.Set(x, y, letters.Get(x, y));
+  c.Text(demo.unifont, (kTile - c.TextWidth(demo.unifont, text, 3)) / 2, 0, text, 3, Tone(syscol::kGrey, 0));
   return c;
 }
 
@@ -35,12 +30,7 @@ Canvas Medal(const Demo& demo, const std::string& text) {
   Canvas c(kMedal, kMedal);
   c.Disc(kMedal / 2, kMedal / 2, kMedal / 2 - 1, Tone(syscol::kGold, 2));
   c.Disc(kMedal / 2 - 1, kMedal / 2 - 1, kMedal / 2 - 4, Tone(syscol::kGold, 5));
-  const int w = c.TextWidth(demo.unifont, text, 3);
-  Canvas letters(kMedal, kMedal);
-  letters.Text(demo.unifont, (kMedal - w) / 2, 4, text, 3, Tone(syscol::kCrimson, 1));
-  for (int y = 0; y < kMedal; ++y)
-    for (int x = 0; x < kMedal; ++x)
-      if (letters.Get(x, y)) c.Set(x, y, letters.Get(x, y));
+  c.Text(demo.unifont, (kMedal - c.TextWidth(demo.unifont, text, 3)) / 2, 4, text, 3, Tone(syscol::kCrimson, 1));
   return c;
 }
 
