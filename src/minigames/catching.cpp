@@ -135,7 +135,7 @@ int CatchSpeed(int catches) { return catches > 18 ? 20 : catches > 10 ? 15 : cat
 bool CatchOver(const CatchGame& g) { return g.catches == kCatchesToWin || g.seconds >= kCatchSeconds; }
 
 bool PlayCatching() {
-  CatchGame g;
+  CatchGame& g = g_miniGames.catching;
   StartCatch(g, platform::Ticks());
   EnterMiniGame("mini5.dat", kCatchPictures, true);
   uint32_t passEnd = platform::Ticks();

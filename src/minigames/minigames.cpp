@@ -18,6 +18,7 @@ MiniGameState g_miniGames;
 void ResetMiniGames() {
   FreeSpriteBank(g_miniGames.pictures);
   FreeSpriteBank(g_miniGames.counters);
+  g_miniGames.running = 0;
 }
 
 namespace {
@@ -57,7 +58,9 @@ void LeaveMiniGame() {
   SetPaletteRange(0, 255, g_miniGames.savedPalette);
 }
 
-int RunMiniGame(int game) {
+namespace {
+
+int Play(int game) {
   switch (game) {
     case 1:
     case 2: PlayBowls(); return 0;
@@ -66,4 +69,13 @@ int RunMiniGame(int game) {
     case 5: return PlayCatching();
     default: return 0;
   }
+}
+
+}  // namespace
+
+int RunMiniGame(int game) {
+  g_miniGames.running = game;
+  const int won = Play(game);
+  g_miniGames.running = 0;
+  return won;
 }

@@ -3,9 +3,14 @@
 // frame loop until it ends, in its own palette "mini.pal".
 #include <cstdint>
 
+#include "minigames/catching.h"
+#include "minigames/swatting.h"
 #include "sprites/sprite_bank.h"
 
 struct MiniGameState {
+  int running = 0;      // the game being played, 0 between games
+  SwatGame swat;        // the figure-swatting game in play
+  CatchGame catching;   // the catching game in play
   SpriteBank pictures;  // the running game's bank
   SpriteBank counters;  // "litem.dat", for the games with counters: their icons
   uint8_t savedPalette[768] = {};  // the palette on display when the game began

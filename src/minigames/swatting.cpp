@@ -187,7 +187,7 @@ bool SwatOver(const SwatGame& g) { return g.secondsLeft <= 0 || g.hits == kSwatH
 
 bool PlaySwatting() {
   EnterMiniGame("mini3.dat", kSwatPictures, true);
-  SwatGame g;
+  SwatGame& g = g_miniGames.swat;
   StartSwat(g, platform::Ticks());
   while (!SwatOver(g) && !QuitArrived()) {
     const uint32_t t0 = platform::Ticks();

@@ -127,10 +127,41 @@ grep -q " effect 11 320 240 0$" "$work/goblins.log" || fail "no goblin was hit"
 # Standing still for the 50 seconds catches nothing: Boram's word on the
 # loss waits for Space, variable 2 is as the script left it (0) and no win
 # is remembered.
-play chickens "wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600" \
-  "+309 press SPACE" "+539 press SPACE" "+670 down RIGHT" "+672 up RIGHT" "+680 press SPACE" "+760 press SPACE" \
-  "+800 press RETURN" "+900 shot $work/chickens.png" "+2000 shot $work/chickens_after.png" "+2010 press SPACE" "+2050 quit"
+to_boram=(
+  "wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600"
+  "+309 press SPACE" "+539 press SPACE" "+670 down RIGHT" "+672 up RIGHT" "+680 press SPACE" "+760 press SPACE"
+  "+800 press RETURN")
+play chickens "${to_boram[@]}" "+900 shot $work/chickens.png" "+2000 shot $work/chickens_after.png" "+2010 press SPACE" "+2050 quit"
 [ "$(var chickens 2)" = "" ] && [ "$(var chickens 306)" = "" ] || fail "a lost catching game counted as won"
 [ "$(plte "$work/chickens.png")" != "$(plte "$work/town.png")" ] || fail "the yard is not in the game's palette"
 [ "$(plte "$work/chickens_after.png")" = "$(plte "$work/town.png")" ] || fail "the catching game left its palette on"
 [ "$(lit "$work/chickens_after.png" 0 0 640 420)" -gt 100 ] || fail "Boram says nothing after the game"
+
+# Won games: a fixed script cannot win these (the figures and chickens go
+# where the dice send them), so minigame_player plays each from the same
+# route, seeing the game as it runs, and writes the keys it pressed; the
+# game itself then plays that script. A player that meets an unlucky game
+# waits a moment at its start and plays another. Winning sets variable 2
+# to 1, and the script remembers the win.
+# won NAME KIND ROUTE...: the player's winning script for the KIND game along ROUTE, played.
+won() {
+  local name=$1 kind=$2 idle
+  shift 2
+  printf '%s\n' "$@" | sed 's/ timeout [0-9]*$//' >"$work/$name.route"
+  local status=1
+  for idle in 0 10 20 30 40; do
+    set +e
+    "$bin/minigame_player" "$work/demo" "$kind" "$work/$name.route" "$work/$name.won" "$idle" 2>"$work/err"
+    status=$?
+    set -e
+    [ "$status" = 1 ] || break  # 1: lost, try another game
+  done
+  [ "$status" = 0 ] || { cat "$work/err" >&2; fail "the player did not win the $kind game"; }
+  mapfile -t keys <"$work/$name.won"
+  play "$name" "${keys[@]}" "wait var 2 1 timeout 400" "+40 shot $work/$name.png" "+60 press SPACE" "+120 quit"
+}
+won goblins_won swatting "${to_seller[@]}"
+[ "$(grep -c " effect 11 320 240 0$" "$work/goblins_won.log")" = 25 ] || fail "not 25 goblins knocked"
+[ "$(var goblins_won 305)" = 1 ] || fail "the seller forgot the won swatting game"
+won chickens_won catching "${to_boram[@]}"
+[ "$(var chickens_won 306)" = 1 ] || fail "Boram forgot the won catching game"
