@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <utility>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -70,6 +70,8 @@ bool Stop(RunJournal& j, std::string& why, std::string reason) {
   return false;
 }
 
+bool Damaged(RunJournal& j, std::string& why) { return Stop(j, why, "the recording is cut short or damaged here"); }
+
 bool Diverged(RunJournal& j, uint8_t tag, uint8_t found, std::string& why) {
   return Stop(j, why,
               std::string("the run asks for ") + TagName(tag) + " where the recording has " + TagName(found) +
@@ -89,11 +91,9 @@ bool Next(RunJournal& j, uint8_t tag, std::string& why) {
   bool ok = true;
   if (found == 'T') ok = GetNumber(j, j.runDelta) && GetNumber(j, j.runCount);
   if (found == 'P') ok = GetNumber(j, j.runCount);
-  if (!ok || j.runCount == 0) return Stop(j, why, "the recording is cut short or damaged here");
+  if (!ok || j.runCount == 0) return Damaged(j, why);
   return true;
 }
-
-bool Damaged(RunJournal& j, std::string& why) { return Stop(j, why, "the recording is cut short or damaged here"); }
 
 }  // namespace
 
@@ -112,7 +112,6 @@ bool StartJournalRecording(RunJournal& j, const std::string& file, std::string& 
 }
 
 bool StartJournalReplay(RunJournal& j, const std::string& file, std::string& error) {
-  j = RunJournal{};
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot read '" + file + "'";
