@@ -34,14 +34,16 @@ struct Options {
   std::vector<platform::Shot> shots;
   std::string dumpState;
   std::string soundLog;
+  std::string record;
+  std::string replay;
 };
 
 // Host paths given on the command line stay valid whatever the data root.
 std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
 
-// A frame number: shown frames are counted from 1, 0 is none.
+// A frame number: shown frames are counted from 1.
 int FrameNumber(const CommandLine& line, const std::string& text) {
-  return line.NumberOf(line.Word(), text, 0, 100000000, "frame number");
+  return line.NumberOf(line.Word(), text, 1, 100000000, "frame number");
 }
 
 // Item numbers separated by commas, each held by an item table.
@@ -85,9 +87,8 @@ Options Parse(CommandLine& line) {
     } else if (line.Is("--sound-log")) {
       o.soundLog = Absolute(line.Value());
     } else if (line.Is("--record") || line.Is("--replay")) {
-      if (g_shell.keyModeOverride >= 0) line.Fail("--record and --replay exclude each other");
-      g_shell.keyModeOverride = line.Is("--record") ? kKeyModeRecording : kKeyModePlayback;
-      g_shell.keyFile = Absolute(line.Value());
+      if (!o.record.empty() || !o.replay.empty()) line.Fail("--record and --replay exclude each other");
+      (line.Is("--record") ? o.record : o.replay) = Absolute(line.Value());
     } else if (line.Is("--equip")) {
       g_shell.equipAtStart = ItemNumbers(line, line.Value());
     } else {
@@ -95,6 +96,20 @@ Options Parse(CommandLine& line) {
     }
   }
   return o;
+}
+
+// A --shot for a frame the run will not reach is said, not silently dropped.
+void WarnUnreachedShots(const Options& o) {
+  for (const platform::Shot& shot : o.shots)
+    if (shot.frame > platform::FramesShown())
+      std::fprintf(stderr, "dalmuri: warning: --shot %d:%s was not written: the run ended after %d frames\n",
+                   shot.frame, shot.file.c_str(), platform::FramesShown());
+}
+
+void StartJournal(const CommandLine& line, const Options& o) {
+  std::string error;
+  if (!o.record.empty() && !platform::StartRecording(o.record, error)) line.Fail("--record: " + error);
+  if (!o.replay.empty() && !platform::StartReplay(o.replay, error)) line.Fail("--replay: " + error);
 }
 
 }  // namespace
@@ -117,11 +132,13 @@ int main(int argc, char** argv) {
   // What the input script's waits may ask of the game, in one place.
   platform::SetGameProbe({[] { return static_cast<int>(g_loop.gameState); },
                           [](int k) { return static_cast<int>(GetScriptVariable(k)); }, WriteStateNow});
+  // Headless without --frames, the run ends when its input is used up.
   if (o.headless)
-    platform::UseBackend(platform::MakeHeadlessBackend(std::move(input)));
+    platform::UseBackend(platform::MakeHeadlessBackend(std::move(input), o.frames == 0));
   else
     platform::UseBackend(platform::MakeSdlBackend(o.displayMode == 1));
   platform::SetFrameHarness(o.frames, o.shots);
+  StartJournal(line, o);
   ResetInput();
   // With settings from a file (and no dialog yet), its window mode chooses
   // the display; --windowed and --fullscreen choose over both.
@@ -130,6 +147,8 @@ int main(int argc, char** argv) {
   if (o.displayMode >= 0) g_settings.activeDisplayMode = o.displayMode;
   int code = RunGame();
   if (platform::ScriptFailed()) code = platform::kScriptFailedStatus;
+  if (platform::ShotsFailed() && code == 0) code = 1;
+  WarnUnreachedShots(o);
   if (!o.dumpState.empty() && !WriteStateDump(o.dumpState)) {
     std::fprintf(stderr, "dalmuri: cannot write %s\n", o.dumpState.c_str());
     code = code ? code : 1;

@@ -11,17 +11,12 @@
 #include "mkdemo/demo.h"
 #include "zs/compile_errors.h"
 #include "zs/compiler.h"
+#include "zs/diagnostics.h"
 #include "zs/image.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Map scripts are "Bn<map><phase>.z"; other files are included by them.
-bool IsMapScript(const std::string& name) {
-  return name.size() > 4 && strncasecmp(name.c_str(), "bn", 2) == 0 &&
-         strcasecmp(name.c_str() + name.size() - 2, ".z") == 0;
-}
 
 bool ReadContent(const fs::path& path, std::vector<uint8_t>& bytes) {
   std::string absolute = fs::absolute(path).string();
@@ -40,13 +35,24 @@ bool CompileMapScript(const Demo& demo, const std::vector<uint8_t>& declarations
   return WriteDemoFile(demo, "SCRIPT/" + name + "sc", CompiledScriptBytes());
 }
 
+// The demo stays clean: a script with anything to say, even a warning,
+// stops the build, as `zsc -Werror --check` would.
+bool CheckScripts(const fs::path& dir, const fs::path& declPath) {
+  int said = 0;
+  CheckScriptFolder(dir.string(), declPath.string(), [&](const Diagnostic& d) {
+    std::fprintf(stderr, "mkdemo: %s\n", FormatDiagnostic(d).c_str());
+    ++said;
+  });
+  return said == 0;
+}
+
 }  // namespace
 
 bool MakeScripts(const Demo& demo) {
   fs::path dir = fs::path(demo.content) / "script";
   fs::path declPath = fs::absolute(dir / "Zs.Dat");
   std::vector<uint8_t> declarations;
-  if (!ReadContent(declPath, declarations)) return false;
+  if (!ReadContent(declPath, declarations) || !CheckScripts(dir, declPath)) return false;
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(dir))
     if (e.is_regular_file()) files.push_back(e.path());
@@ -54,7 +60,7 @@ bool MakeScripts(const Demo& demo) {
   for (const fs::path& file : files) {
     std::vector<uint8_t> bytes;
     if (!ReadContent(file, bytes) || !WriteDemoFile(demo, "SCRIPT/" + file.filename().string(), bytes)) return false;
-    if (IsMapScript(file.filename().string()) && !CompileMapScript(demo, declarations, declPath, file, bytes))
+    if (IsMapScriptName(file.filename().string()) && !CompileMapScript(demo, declarations, declPath, file, bytes))
       return false;
   }
   return true;

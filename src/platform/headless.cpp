@@ -15,7 +15,7 @@ GameProbe& Probe() {
 
 class Headless final : public Backend {
  public:
-  explicit Headless(InputScript input) : input_(std::move(input)) {}
+  Headless(InputScript input, bool quitWhenDone) : input_(std::move(input)), quitWhenDone_(quitWhenDone) {}
 
   bool CreateWindow(const char*, bool, bool) override { return true; }
   void DestroyWindow() override {}
@@ -29,6 +29,15 @@ class Headless final : public Backend {
       if (a.kind == InputScript::Action::Key) KeyEvent(a.vk, a.down);
       if (a.kind == InputScript::Action::Quit) PostQuit(0);
     }
+    // Used up: the game still shows one frame after the last line, so that
+    // a last key is acted on, then it is sent its quit.
+    if (quitWhenDone_ && input_.Finished() && !ReplayRunning()) {
+      if (doneAt_ < 0) doneAt_ = FramesShown();
+      if (FramesShown() > doneAt_) {
+        quitWhenDone_ = false;
+        PostQuit(0);
+      }
+    }
     if (!input_.Failure().empty() && !failed_) {
       failed_ = true;
       ReportScriptFailure(input_.Failure());
@@ -37,12 +46,12 @@ class Headless final : public Backend {
 
   uint32_t Ticks() override { return clock_++; }
 
-  // Called once for every shown frame, before it is counted.
+  // Called once for every shown frame, once it is counted.
   void Show(const uint8_t* pixels, int pitch, const uint8_t* rgb) override {
-    for (const std::string& file : input_.ShotsOf(FramesShown() + 1))
-      if (!WritePng(file, 640, 480, pixels, pitch, rgb)) std::fprintf(stderr, "dalmuri: cannot write %s\n", file.c_str());
-    for (const std::string& file : input_.DumpsOf(FramesShown() + 1))
-      if (!Probe().dumpState || !Probe().dumpState(file)) std::fprintf(stderr, "dalmuri: cannot write %s\n", file.c_str());
+    for (const std::string& file : input_.ShotsOf(FramesShown()))
+      if (!WritePng(file, 640, 480, pixels, pitch, rgb)) ReportWriteFailure(file);
+    for (const std::string& file : input_.DumpsOf(FramesShown()))
+      if (!Probe().dumpState || !Probe().dumpState(file)) ReportWriteFailure(file);
   }
 
   void SetFullScreen(bool) override {}
@@ -57,6 +66,8 @@ class Headless final : public Backend {
   InputScript input_;
   std::vector<InputScript::Action> due_;
   bool failed_ = false;
+  bool quitWhenDone_;
+  int doneAt_ = -1;  // the frame the script was used up; -1 not yet
   uint32_t clock_ = 0;
 };
 
@@ -64,8 +75,8 @@ class Headless final : public Backend {
 
 void SetGameProbe(GameProbe probe) { Probe() = std::move(probe); }
 
-std::unique_ptr<Backend> MakeHeadlessBackend(InputScript input) {
-  return std::make_unique<Headless>(std::move(input));
+std::unique_ptr<Backend> MakeHeadlessBackend(InputScript input, bool quitWhenDone) {
+  return std::make_unique<Headless>(std::move(input), quitWhenDone);
 }
 
 }  // namespace platform

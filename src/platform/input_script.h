@@ -62,6 +62,8 @@ class InputScript {
   std::vector<std::string> DumpsOf(int frame) const;
 
   const std::string& Failure() const { return failure_; }
+  // Every line has happened and no wait is left.
+  bool Finished() const { return segment_ + 1 == segments_.size() && next_ == segments_[segment_].events.size(); }
 
  private:
   enum class WaitKind { State, Variable, Frames };

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/png.h"
+#include "platform/run_journal.h"
 
 namespace platform {
 namespace {
@@ -36,6 +37,13 @@ struct State {
   int quitAfterFrames = 0;
   std::vector<Shot> shots;
   bool scriptFailed = false;
+  bool writeFailed = false;
+  // --record / --replay. While the backend polls, what it reports is
+  // journalled (recording) or dropped for the journal's own (replaying).
+  RunJournal journal;
+  bool backendPolling = false;
+  std::vector<JournalEvent> polled;
+  uint32_t replayClockOffset = 0;  // replayed clock minus the backend's
 };
 
 State& S() {
@@ -63,17 +71,83 @@ void PostDueTimer() {
   }
 }
 
-// Counts a shown frame, captures it when asked and posts the harness's quit.
-void FrameShown() {
+// After the harness's last frame nothing more is shown: the game is on
+// its way out, and the count stays the number asked for.
+bool PastLastFrame() {
+  const State& s = S();
+  return s.quitAfterFrames > 0 && s.framesShown >= s.quitAfterFrames;
+}
+
+// Counts a frame, has the backend show it (and write what the input
+// script wants of it), captures it when asked and posts the harness's quit.
+void ShowFrame() {
   State& s = S();
   ++s.framesShown;
+  if (s.backend) s.backend->Show(s.lastFrame, 640, s.lastPalette);
   for (const Shot& shot : s.shots)
     if (shot.frame == s.framesShown && !WritePng(shot.file, 640, 480, s.lastFrame, 640, s.lastPalette))
-      std::fprintf(stderr, "dalmuri: cannot write %s\n", shot.file.c_str());
+      ReportWriteFailure(shot.file);
   if (s.quitAfterFrames > 0 && s.framesShown == s.quitAfterFrames) PostQuit(0);
 }
 
+bool Replaying() {
+  const RunJournal& j = S().journal;
+  return j.mode == JournalMode::Replaying && !j.ended;
+}
+
+void EndReplay(const std::string& why) {
+  std::fprintf(stderr, "dalmuri: replay of %s stops at frame %d: %s; input is live from here\n",
+               S().journal.file.c_str(), S().framesShown, why.c_str());
+}
+
+// A message from the backend's poll: kept for the journal when recording;
+// true when it is to be dropped because a replay supplies the input. The
+// player's own wish to end (closing the window, the harness's quit) always
+// goes through.
+bool Intercepted(const JournalEvent& e) {
+  State& s = S();
+  if (!s.backendPolling || s.journal.mode == JournalMode::Off) return false;
+  if (s.journal.mode == JournalMode::Recording) {
+    s.polled.push_back(e);
+    return false;
+  }
+  const bool ending = e.tag == 'Q' || (e.tag == 'M' && e.a == static_cast<int>(MessageKind::Close));
+  return Replaying() && !ending;
+}
+
+void Apply(const JournalEvent& e) {
+  switch (e.tag) {
+    case 'K': KeyEvent(e.a, e.b != 0); break;
+    case 'M': PostMessage({static_cast<MessageKind>(e.a), e.b, e.c, e.d}); break;
+    case 'Q': PostQuit(e.a); break;
+    case 'A': SetActive(e.a != 0); break;
+  }
+}
+
+void PollBackend() {
+  State& s = S();
+  if (!s.backend) return;
+  s.polled.clear();
+  s.backendPolling = true;
+  s.backend->PollEvents();
+  s.backendPolling = false;
+  if (s.journal.mode == JournalMode::Recording) JournalPoll(s.journal, s.polled);
+  if (!Replaying()) return;
+  std::vector<JournalEvent> events;
+  std::string why;
+  if (!ReplayPoll(s.journal, events, why)) return EndReplay(why);
+  for (const JournalEvent& e : events) Apply(e);
+}
+
 }  // namespace
+
+bool StartRecording(const std::string& file, std::string& error) {
+  return StartJournalRecording(S().journal, file, error);
+}
+
+bool StartReplay(const std::string& file, std::string& error) { return StartJournalReplay(S().journal, file, error); }
+
+bool ReplayRunning() { return Replaying(); }
 
 void SetFrameHarness(int quitAfterFrames, std::vector<Shot> shots) {
   S().quitAfterFrames = quitAfterFrames;
@@ -84,6 +158,8 @@ void UseBackend(std::unique_ptr<Backend> backend) { S().backend = std::move(back
 
 void DropBackend() {
   State& s = S();
+  FinishJournal(s.journal);
+  s.replayClockOffset = 0;
   s.mixer.reset();
   s.backend.reset();
   s.queue.clear();
@@ -96,6 +172,7 @@ void DropBackend() {
   s.quitAfterFrames = 0;
   s.shots.clear();
   s.scriptFailed = false;
+  s.writeFailed = false;
 }
 
 bool CreateWindow(const char* titleUtf8, bool fullScreen, bool gameMaking) {
@@ -113,7 +190,7 @@ void DestroyWindow() {
 
 bool PeekMessage(Message& out) {
   State& s = S();
-  if (s.backend) s.backend->PollEvents();
+  PollBackend();
   if (s.queue.empty() && !s.quitPosted) PostDueTimer();
   if (!s.queue.empty()) {
     out = s.queue.front();
@@ -136,20 +213,27 @@ void DispatchMessage(const Message& m) {
 
 bool HasMessage() {
   State& s = S();
-  if (s.backend) s.backend->PollEvents();
+  PollBackend();
   return !s.queue.empty() || s.quitPosted;
 }
 
-void PostMessage(const Message& m) { S().queue.push_back(m); }
+void PostMessage(const Message& m) {
+  if (Intercepted({'M', static_cast<int>(m.kind), m.param, m.x, m.y})) return;
+  S().queue.push_back(m);
+}
 
 void PostQuit(int code) {
+  if (Intercepted({'Q', code})) return;
   S().quitPosted = true;
   S().quitCode = code;
 }
 
 bool IsActive() { return S().active; }
 
-void SetActive(bool active) { S().active = active; }
+void SetActive(bool active) {
+  if (Intercepted({'A', active ? 1 : 0})) return;
+  S().active = active;
+}
 
 void SetTimer(int id, uint32_t periodMs) {
   S().timers[id] = {periodMs < kShortestTimer ? kShortestTimer : periodMs, Ticks()};
@@ -167,7 +251,7 @@ uint16_t AsyncKeyState(int vk) {
 
 void KeyEvent(int vk, bool down) {
   State& s = S();
-  if (vk < 0 || vk > 255) return;
+  if (vk < 0 || vk > 255 || Intercepted({'K', vk, down ? 1 : 0})) return;
   if (down) {
     if (!s.held[vk]) s.pressedSince[vk] = 1;
     s.held[vk] = 1;
@@ -182,21 +266,34 @@ void ReleaseAllKeys() {
   for (int vk = 0; vk < 256; ++vk) S().held[vk] = 0;
 }
 
-uint32_t Ticks() { return S().backend ? S().backend->Ticks() : RealTicks(); }
+uint32_t Ticks() {
+  State& s = S();
+  const uint32_t now = s.backend ? s.backend->Ticks() : RealTicks();
+  if (s.journal.mode == JournalMode::Recording) JournalTicks(s.journal, now);
+  if (Replaying()) {
+    uint32_t recorded = 0;
+    std::string why;
+    if (ReplayTicks(s.journal, recorded, why))
+      s.replayClockOffset = recorded - now;
+    else
+      EndReplay(why);
+  }
+  return now + s.replayClockOffset;
+}
 
 void Present(const uint8_t* pixels, int pitch, const uint8_t* rgb) {
   State& s = S();
+  if (PastLastFrame()) return;
   for (int y = 0; y < 480; ++y) std::memcpy(s.lastFrame + y * 640, pixels + y * pitch, 640);
   std::memcpy(s.lastPalette, rgb, 768);
-  if (s.backend) s.backend->Show(s.lastFrame, 640, s.lastPalette);
-  FrameShown();
+  ShowFrame();
 }
 
 void ShowPalette(const uint8_t* rgb) {
   State& s = S();
+  if (PastLastFrame()) return;
   std::memcpy(s.lastPalette, rgb, 768);
-  if (s.backend) s.backend->Show(s.lastFrame, 640, s.lastPalette);
-  FrameShown();
+  ShowFrame();
 }
 
 void SetFullScreen(bool on) {
@@ -210,8 +307,20 @@ void ShowCursor(bool on) {
 int DesktopColourBits() { return S().backend ? S().backend->DesktopColourBits() : 32; }
 
 bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons buttons, Icon icon) {
-  if (S().backend) return S().backend->MessageBox(titleUtf8, textUtf8, buttons, icon);
-  return PrintMessageBox(titleUtf8, textUtf8, buttons);
+  State& s = S();
+  bool answer = false;
+  std::string why;
+  if (Replaying()) {
+    if (ReplayAnswer(s.journal, answer, why)) {
+      PrintMessageBox(titleUtf8, textUtf8, buttons);
+      return answer;
+    }
+    EndReplay(why);
+  }
+  answer = s.backend ? s.backend->MessageBox(titleUtf8, textUtf8, buttons, icon)
+                     : PrintMessageBox(titleUtf8, textUtf8, buttons);
+  if (s.journal.mode == JournalMode::Recording) JournalAnswer(s.journal, answer);
+  return answer;
 }
 
 bool PrintMessageBox(const char* titleUtf8, const char* textUtf8, Buttons buttons) {
@@ -260,5 +369,12 @@ void ReportScriptFailure(const std::string& why) {
 }
 
 bool ScriptFailed() { return S().scriptFailed; }
+
+void ReportWriteFailure(const std::string& file) {
+  std::fprintf(stderr, "dalmuri: cannot write %s\n", file.c_str());
+  S().writeFailed = true;
+}
+
+bool ShotsFailed() { return S().writeFailed; }
 
 }  // namespace platform

@@ -64,7 +64,9 @@ class Backend {
 };
 
 // The headless backend plays an input script (empty: no input).
-std::unique_ptr<Backend> MakeHeadlessBackend(InputScript input);
+// With `quitWhenDone` it posts the quit once the script has nothing left to
+// play (at once for an empty script), so a run without --frames still ends.
+std::unique_ptr<Backend> MakeHeadlessBackend(InputScript input, bool quitWhenDone = false);
 std::unique_ptr<Backend> MakeSdlBackend(bool windowed);
 
 // Installs the backend; without one, boxes go to stderr and the clock is real.
@@ -128,6 +130,16 @@ int FramesShown();
 // (0: never), and shown frame N written to a PNG file.
 void SetFrameHarness(int quitAfterFrames, std::vector<Shot> shots);
 
+// --record and --replay: everything the game learns from outside the
+// process (input, clock, message box answers) is written to `file`, or read
+// from it in place of the backend's, so that the run repeats exactly. When
+// a replay runs out or stops matching, a message says so at that frame and
+// input is live again. False with `error` when the file will not do.
+bool StartRecording(const std::string& file, std::string& error);
+bool StartReplay(const std::string& file, std::string& error);
+// True while a replay supplies the input.
+bool ReplayRunning();
+
 // What the input script's waits read from the game; set once at start-up.
 void SetGameProbe(GameProbe probe);
 // An input script that failed (a wait past its timeout) prints its reason
@@ -136,6 +148,10 @@ void SetGameProbe(GameProbe probe);
 constexpr int kScriptFailedStatus = 3;
 void ReportScriptFailure(const std::string& why);
 bool ScriptFailed();
+// A picture or state file of the harness that could not be written: said on
+// stderr at once, and the run's exit status is then not 0.
+void ReportWriteFailure(const std::string& file);
+bool ShotsFailed();
 
 
 // Virtual-key names of the input scripts: "LEFT", "A", "NUMPAD5", ...; -1 if unknown.

@@ -52,7 +52,8 @@ bool AskYesNo(const char* titleUtf8, const std::string& cp949Text) {
 void ShowCompileError(const std::string& sourcePath) {
   const CompileErrorRecord& e = g_compiler.error;
   RemoveCompiledFile(sourcePath);
-  std::string text = std::string(CompileErrorMessage(e.number)) + ": " + std::to_string(e.line) + " line: '" +
+  // Lines count from 1 here, as in zsc and every text editor.
+  std::string text = std::string(CompileErrorMessage(e.number)) + ": " + std::to_string(e.line + 1) + " line: '" +
                      e.token + "'\n\n ' " + ShownName(e.file) + K(" '를 열까요?");
   if (AskYesNo("Script Compile Error", text) &&
       !platform::OpenInTextEditor(ResolvePath(e.file.c_str()), g_settings.values.scriptEditor == 1))

@@ -3,6 +3,7 @@
 // the hero stand still meanwhile.
 #include "actors/actors.h"
 #include "actors/map_steps.h"
+#include "common/dialogue_layout.h"
 #include "common/fatal.h"
 #include "input/input.h"
 #include "map/view.h"
@@ -13,8 +14,6 @@
 #include "text/dialogue.h"
 
 namespace {
-
-constexpr int32_t kMaxDialogueBytes = 1000;
 
 struct DialogueForm {
   bool speakerMustBePresent;  // the talk forms say nothing for an absent speaker

@@ -43,10 +43,8 @@ namespace {
 void StartKeyRecording() {
   int mode = ReadKeySaveMode();
   if (!g_settings.frontEnd) mode = kKeyModeLive;  // the shipped start-up always plays live
-  if (g_shell.keyModeOverride >= 0) mode = g_shell.keyModeOverride;
   g_input.recordingMode = mode;
-  const std::string file = g_shell.keyFile.empty() ? UserFilePath("Key.sav") : g_shell.keyFile;
-  OpenKeyRecording(file.c_str());
+  OpenKeyRecording(UserFilePath("Key.sav").c_str());
 }
 
 }  // namespace

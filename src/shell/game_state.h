@@ -16,11 +16,6 @@ struct ShellState {
   // Game-making mode: F5 in play asks for the script to be reloaded; the
   // main loop does it between frames, never inside a running script.
   uint8_t reloadScriptRequested = 0;
-  // Key recording: -1 keeps the mode of "KeySave.txt" (front end on) or
-  // forces live input (shipped start-up); 1 or 2 set by --replay / --record,
-  // with their file (empty: "Key.sav" in the user's folder).
-  int keyModeOverride = -1;
-  std::string keyFile;
   // A development path to equipment: item numbers every new game starts
   // with, worn, in the hero's form that can wear them (--equip).
   std::vector<int16_t> equipAtStart;

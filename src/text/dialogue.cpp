@@ -1,5 +1,6 @@
 #include "text/dialogue.h"
 
+#include "common/dialogue_layout.h"
 #include "common/variables.h"
 #include "input/input.h"
 #include "platform/vk.h"
@@ -10,14 +11,9 @@ DialogueState g_dialogue;
 
 namespace {
 
-constexpr int kLineBytes = 32;  // sixteen characters
 constexpr int kForcedBreak = 999;
-constexpr int kPageLines = 3;
 constexpr int kLineHeight = 21;
-constexpr int kCellWidth = 16;
-constexpr int kNarrowWidth = 8;
 constexpr int kAsciiInset = 4;
-constexpr int kChoiceSpacing = 150;
 constexpr int kChoiceDrop = 80;
 constexpr uint8_t kOutlineColour = 0;
 constexpr uint8_t kDialogueColour = 255;
@@ -32,8 +28,6 @@ void DrawOutlined(int x, int y, const uint8_t* glyph, void (*draw)(int, int, uin
   draw(x, y + 1, kOutlineColour, glyph);
   draw(x, y, g_fonts.textColour, glyph);
 }
-
-bool IsNarrow(uint8_t c) { return c == '\'' || c == ',' || c == '.' || c == '`'; }
 
 void CompletePage(const uint8_t* next) {
   g_dialogue.nextPage = *next ? reinterpret_cast<const char*>(next) : nullptr;
@@ -72,7 +66,7 @@ void UpdateText(int x, int y) {
   }
 }
 
-void DrawChoice(int x, int y, int k) { DrawDialogueText(x + k * kChoiceSpacing, y + kChoiceDrop, g_dialogue.choices[k]); }
+void DrawChoice(int x, int y, int k) { DrawDialogueText(x + k * kChoiceCellWidth, y + kChoiceDrop, g_dialogue.choices[k]); }
 
 void UpdateChoice(int x, int y) {
   DialogueState& d = g_dialogue;
@@ -131,7 +125,7 @@ void DrawDialogueText(int x0, int y, const char* text) {
     if (c >= 0x80) {
       if (const uint8_t* glyph = SyllableGlyph(p)) DrawOutlined(x, y, glyph, DrawGlyph16);
       p += p[1] ? 2 : 1;  // a lead byte cut off by the end of the text is taken alone
-      x += kCellWidth;
+      x += kDialogueCellWidth;
       n += 2;
       shown += 2;
     } else if (c == '/' || c == '\\') {
@@ -139,15 +133,15 @@ void DrawDialogueText(int x0, int y, const char* text) {
       ++p;
     } else {
       if (c > ' ') DrawOutlined(x + kAsciiInset, y, g_fonts.ascii[c - kAsciiFirst], DrawGlyph8);
-      x += IsNarrow(c) ? kNarrowWidth : kCellWidth;
+      x += IsNarrowCharacter(c) ? kDialogueNarrowWidth : kDialogueCellWidth;
       n += 2;
       shown += 2;
       ++p;
     }
     if (g_dialogue.reveal < shown) return;
-    if (n >= kLineBytes) {
+    if (n >= kDialogueLineBytes) {
       while (*p == ' ') ++p;
-      if (line == kPageLines) return CompletePage(p);
+      if (line == kDialoguePageLines) return CompletePage(p);
       ++line;
       y += kLineHeight;
       x = x0;

@@ -37,12 +37,22 @@ enum CompileErrorNumber {
 // The message of an error number ("" for numbers without one).
 const char* CompileErrorMessage(int number);
 
+// A token for a message: in UTF-8, long ones cut short.
+std::string ShownToken(const std::string& cp949);
+
 // Thrown by CompileFail; caught where the compilation started.
 struct CompileStop {};
 
-// Records the error with the current file, line and token, and stops.
-[[noreturn]] void CompileFail(int number);
+struct SourcePoint;
 
-// "FILE:LINE: error N: MESSAGE (near 'TOKEN')" with a 1-based line and the
-// token in UTF-8, for the last error.
+// Records the error with the current file, line and token, and stops. The
+// note says what was `expected` there (by default what the error number
+// stands for) and what was found.
+[[noreturn]] void CompileFail(int number, const std::string& expected = {});
+// The same, said at `at`: where the statement that went wrong started.
+[[noreturn]] void CompileFailAt(int number, const SourcePoint& at, const std::string& expected);
+
+// Two lines for the last error, lines and columns from 1, texts in UTF-8:
+//   FILE:LINE:COL: error N: MESSAGE (near 'TOKEN')
+//   FILE:LINE:COL: note: expected ..., found ...
 std::string DescribeCompileError();

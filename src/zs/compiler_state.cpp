@@ -47,6 +47,9 @@ void ResetCompiler() {
   c.lexer.pending = false;
   c.lexer.length = 0;
   c.lexer.text[0] = 0;
+  c.lexer.quoted = false;
+  c.lexer.tokenDepth = c.lexer.tokenStart = c.lexer.tokenLine = 0;
+  c.warnings.clear();
   c.includeCount = c.includesMet = 0;
   c.error = CompileErrorRecord{};
 }

@@ -4,6 +4,7 @@
 // block stack.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "zs/image.h"
 
@@ -66,6 +67,18 @@ struct LexerState {
   int32_t index;   // table entry (keyword code for keywords), -1 for none
   int32_t number;  // value of a number token
   bool pending;    // pushed back: the next read returns this token again
+  bool quoted;     // a string token written in double quotes
+  // Where the token starts: file depth, byte offset and line.
+  int32_t tokenDepth;
+  int32_t tokenStart;
+  int32_t tokenLine;
+};
+
+// A place in a source file, for messages: line from 0, column from 1.
+struct SourcePoint {
+  std::string file;
+  int32_t line = 0;
+  int32_t column = 1;
 };
 
 // A file included by the source, stored after it in the source buffer.
@@ -93,8 +106,17 @@ struct BlockRecord {
 struct CompileErrorRecord {
   int32_t number;
   int32_t line;  // from 0
+  int32_t column;  // from 1
   std::string file;
   std::string token;
+  // What was expected and what was found, said where it was found.
+  std::string note;
+  SourcePoint noteAt;
+};
+
+struct CompileWarning {
+  SourcePoint at;
+  std::string text;
 };
 
 struct CompilerState {
@@ -137,6 +159,7 @@ struct CompilerState {
   int32_t includesMet = 0;
 
   CompileErrorRecord error;
+  std::vector<CompileWarning> warnings;
 };
 extern CompilerState g_compiler;
 

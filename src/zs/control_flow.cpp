@@ -33,14 +33,15 @@ uint8_t Comparison() {
 
 // if (v CMP a) {
 void IfStatement() {
+  const SourcePoint start = TokenPoint();
   EmitByte(kOpIf);
   ExpectDelimiter('(', kErrSyntax);
-  if (NextToken() != kTokVariable) CompileFail(kErrLvalue);
+  if (NextToken() != kTokVariable) CompileFail(kErrLvalue, "a variable to compare");
   EmitOperand({kVarTag, TokenVariable()});
   EmitByte(Comparison());
   NextToken();
   EmitOperand(TokenOperand(kErrSyntax));
-  ExpectDelimiter(')', kErrSyntax);
+  ExpectClosing(start, "the condition of 'if'");
   ExpectDelimiter('{', kErrSyntax);
   EmitByte(kOpGoto);
   OpenBlock(g_compiler.codeSize, kBlockIf);

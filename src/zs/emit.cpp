@@ -31,7 +31,7 @@ Operand TokenOperand(int error) {
   const LexerState& l = g_compiler.lexer;
   if (l.kind == kTokVariable) return {kVarTag, TokenVariable()};
   if (l.kind == kTokNumber) return {kConstTag, l.number};
-  CompileFail(error);
+  CompileFail(error, "a variable or a number");
 }
 
 int32_t TokenVariable() { return g_compiler.variables.entries[g_compiler.lexer.index].value; }

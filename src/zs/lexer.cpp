@@ -77,6 +77,7 @@ void ReadMarkedName(SourceFrame& f) {
 }
 
 int ReadString(SourceFrame& f) {
+  L().quoted = true;
   int32_t start = ++f.pos;
   while (!AtEnd(f) && f.text[f.pos] != '"') {
     if (f.text[f.pos] == '\r' || f.text[f.pos] == '\n') break;
@@ -127,6 +128,10 @@ int ReadToken() {
     f = &l.frames[--l.depth];
   }
   l.index = -1;
+  l.quoted = false;
+  l.tokenDepth = l.depth;
+  l.tokenStart = f->pos;
+  l.tokenLine = f->line;
   if (AtEnd(*f)) {
     SetText(nullptr, 0);
     return kTokEnd;
@@ -162,6 +167,7 @@ void StartLexing(const uint8_t* text, int32_t length, const std::string* name) {
   l.depth = 0;
   l.frames[0] = SourceFrame{text, 0, length, 0, name};
   l.pending = false;
+  l.tokenDepth = l.tokenStart = l.tokenLine = 0;
   SetText(nullptr, 0);
 }
 
@@ -186,7 +192,31 @@ bool TokenIsDelimiter(char c) { return L().kind == kTokDelimiter && L().text[0] 
 
 void ExpectDelimiter(char c, int error) {
   NextToken();
-  if (!TokenIsDelimiter(c)) CompileFail(error);
+  if (!TokenIsDelimiter(c)) CompileFail(error, std::string("'") + c + "'");
+}
+
+void ExpectClosing(const SourcePoint& opened, const std::string& what) {
+  NextToken();
+  if (!TokenIsDelimiter(')')) CompileFailAt(kErrSyntax, opened, "')' to close " + what);
+}
+
+SourcePoint TokenPoint() {
+  const LexerState& l = L();
+  const SourceFrame& f = l.frames[l.tokenDepth];
+  SourcePoint point{f.name ? *f.name : g_compiler.sourcePath, l.tokenLine, 1};
+  int32_t lineStart = l.tokenStart;
+  while (lineStart > 0 && f.text[lineStart - 1] != '\n') --lineStart;
+  // Columns count characters: a two-byte Hangul syllable is one.
+  for (int32_t i = lineStart; i < l.tokenStart; i += f.text[i] >= 0x80 ? 2 : 1) ++point.column;
+  return point;
+}
+
+bool NextIsOpenParen() {
+  LexerState& l = L();
+  if (l.pending) return false;
+  SourceFrame f = l.frames[l.depth];
+  SkipBlanks(f);
+  return !AtEnd(f) && f.text[f.pos] == '(';
 }
 
 void SetTokenText(const char* text) { SetText(reinterpret_cast<const uint8_t*>(text), std::strlen(text)); }

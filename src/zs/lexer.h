@@ -21,6 +21,14 @@ bool TokenIsDelimiter(char c);
 // Reads the next token and stops the compilation with `error` unless it is
 // the delimiter c.
 void ExpectDelimiter(char c, int error);
+// Where the last token starts.
+struct SourcePoint;
+SourcePoint TokenPoint();
+// True when the next character, past blanks and comments, is '('.
+bool NextIsOpenParen();
+// Reads the ')' that closes what began at `opened`; without it the error is
+// said there, where the statement began, not where the reading stopped.
+void ExpectClosing(const SourcePoint& opened, const std::string& what);
 // Makes `text` the token that an error names.
 void SetTokenText(const char* text);
 

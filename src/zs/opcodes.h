@@ -48,3 +48,11 @@ constexpr int kKeyInclude = 214;
 
 // The operators of an assignment, in the order of their opcodes.
 constexpr const char* kOperatorChars = "+-*/%|&";
+
+// The commands whose texts the dialogue box shows (talk forms and
+// questions): their first text parameter is the text, the rest its choices.
+struct DialogueCommand {
+  uint8_t opcode;
+  int choices;
+};
+constexpr DialogueCommand kDialogueCommands[] = {{0, 0}, {31, 0}, {83, 0}, {48, 2}, {58, 2}, {59, 3}};

@@ -1,6 +1,7 @@
 #include "zs/translate.h"
 
 #include <cstring>
+#include <string>
 
 #include "zs/compile_errors.h"
 #include "zs/compiler_state.h"
@@ -8,6 +9,7 @@
 #include "zs/include.h"
 #include "zs/lexer.h"
 #include "zs/opcodes.h"
+#include "zs/text_checks.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ void Assignment() {
   }
   if (DelimiterChar() != '=') CompileFail(kErrSyntax);
   NextToken();
-  Operand a = TokenOperand(kErrSyntax);
+  Operand a = TokenOperand(kErrSyntax);  // v = a ...
   NextToken();
   uint8_t binary = BinaryOpcode(DelimiterChar());
   if (!binary) PushBack();
@@ -66,24 +68,27 @@ void Assignment() {
 
 // One or more adjacent string literals: ConstTag, their total length, and
 // their bytes with every bit inverted.
-void TextParameter() {
+void TextParameter(int command, int parameter) {
   CompilerState& c = g_compiler;
-  if (NextToken() != kTokString) CompileFail(kErrInvalidParameter);
+  if (NextToken() != kTokString) CompileFail(kErrInvalidParameter, "a text in double quotes");
+  const SourcePoint at = TokenPoint();
   EmitByte(kConstTag);
   int32_t lengthAt = c.codeSize;
   EmitInt32(0);
-  int32_t length = 0;
+  std::string text;
   do {
     for (int32_t i = 0; i < c.lexer.length; ++i) EmitByte(static_cast<uint8_t>(~c.lexer.text[i]));
-    length += c.lexer.length;
+    text.append(c.lexer.text, c.lexer.length);
   } while (NextToken() == kTokString);
   PushBack();
-  PatchInt32(lengthAt, length);
+  PatchInt32(lengthAt, static_cast<int32_t>(text.size()));
+  CheckShownText(command, parameter, text, at);
 }
 
 void CommandCall() {
   CompilerState& c = g_compiler;
   int32_t command = c.lexer.index;
+  const SourcePoint start = TokenPoint();
   EmitByte(static_cast<uint8_t>(c.commands.entries[command].value));
   ExpectDelimiter('(', kErrSyntax);
   const char* kinds = c.commandKinds[command];
@@ -93,12 +98,12 @@ void CommandCall() {
       NextToken();
       EmitOperand(TokenOperand(kErrInvalidParameter));
     } else if (kinds[k] == 's') {
-      TextParameter();
+      TextParameter(command, k);
     } else {
       CompileFail(kErrInvalidParameter);
     }
   }
-  ExpectDelimiter(')', kErrSyntax);
+  ExpectClosing(start, std::string("the call of '") + c.commands.entries[command].name + "'");
 }
 
 // Labels and blocks were entered by the pre-pass in source order; the n-th

@@ -94,7 +94,10 @@ TEST_F(CompileErrorsTest, StatementErrors) {
 
 TEST_F(CompileErrorsTest, DescriptionHasFileLineNumberMessageAndToken) {
   EXPECT_FALSE(CompileText("@m\n\nx = y + z + 1\nend", kTestDeclarations, "dir/Bn001000.z"));
-  EXPECT_EQ(DescribeCompileError(), "dir/Bn001000.z:3: error 1: Systax error (near '+')");
+  EXPECT_EQ(DescribeCompileError(),
+            "dir/Bn001000.z:3:11: error 1: Systax error (near '+')\n"
+            "dir/Bn001000.z:3:11: note: expected a statement: a command call, an assignment, a keyword, a label or '}', "
+            "found '+'");
 }
 
 // What the buffers and tables hold is refused, never written past.

@@ -55,7 +55,7 @@ TEST_F(DriverTest, ErrorBoxNamesMessageLineTokenAndFileAndGivingUpReturnsNothing
   unsetenv("VISUAL");
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0].title, "Script Compile Error");
-  EXPECT_EQ(boxes[0].text, "Systax error: 1 line: '+'\n\n ' BN001000.Z '를 열까요?");
+  EXPECT_EQ(boxes[0].text, "Systax error: 2 line: '+'\n\n ' BN001000.Z '를 열까요?");
   EXPECT_EQ(boxes[1].text, "'.\\SCRIPT\\Bn001000.z': no text editor could be started");
   EXPECT_EQ(boxes[2].title, "확인");
   EXPECT_EQ(boxes[2].text, "'BN001000.Z'를 다시 로드 합니다.");

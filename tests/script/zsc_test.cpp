@@ -61,17 +61,23 @@ TEST_F(ZscTest, ErrorsGiveFileLineNumberMessageAndStatusOne) {
   Write("bad.zsc", "stale");
   Result r = Zsc("bad.z");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.output, "bad.z:2: error 1: Systax error (near '+')\n");
+  EXPECT_EQ(r.output,
+            "bad.z:2:22: error 1: Systax error (near '+')\n"
+            "bad.z:2:22: note: expected a statement: a command call, an assignment, a keyword, a label or '}', found '+'\n");
   EXPECT_FALSE(fs::exists(dir_ / "bad.zsc"));
 
   Write("odd.dat", "variable\nA 30001\nend\n");
   r = Zsc("--decl odd.dat bad.z");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.output, "odd.dat:2: error 18: Numeric is too big (near '30001')\n");
+  EXPECT_EQ(r.output,
+            "odd.dat:2:3: error 18: Numeric is too big (near '30001')\n"
+            "odd.dat:2:3: note: expected a smaller number, found the number 30001\n");
 
+  // A missing source is named before anything else is looked for.
   r = Zsc("missing.z");
-  EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.output.find("cannot read source 'missing.z'"), std::string::npos) << r.output;
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.output.find("zsc: no source file 'missing.z'"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("cannot read declarations"), std::string::npos) << r.output;
   EXPECT_EQ(Zsc("--bogus a.z").status, 2);
 
   Write("good.z", "@m end");
@@ -127,3 +133,28 @@ TEST_F(ZscTest, ListingRejectsWhatItCannotWalk) {
 }
 
 }  // namespace
+
+// Warnings leave the status 0 and the file written; -Werror fails and
+// removes it, -w says nothing. --check reports every script of a folder.
+TEST_F(ZscTest, WarningsAndFolderChecks) {
+  Write("Bn001001.z", "@m Talk(1, \"\xC7\xD1\xA8\xA1\") end");  // a syllable, then a symbol the fonts lack
+  Result r = Zsc("Bn001001.z");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.output.find("Bn001001.z:1:12: warning: dialogue text has "), std::string::npos) << r.output;
+  EXPECT_TRUE(fs::exists(dir_ / "Bn001001.zsc"));
+  r = Zsc("-Werror Bn001001.z");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("[-Werror]"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir_ / "Bn001001.zsc"));
+  r = Zsc("-w Bn001001.z");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output, "");
+
+  Write("Bn001002.z", "@m\n  Talk(1, \"a\"\n  Wait(1)\nend");
+  r = Zsc("--check .");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("Bn001002.z:2:3: error 1: Systax error (near 'Wait')\n"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("zsc: 2 scripts checked: 1 with errors, 1 warning\n"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir_ / "Bn001002.zsc"));
+  EXPECT_EQ(Zsc("--check nofolder").status, 2);
+}
