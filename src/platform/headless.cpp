@@ -41,8 +41,13 @@ class Headless final : public Backend {
   void Show(const uint8_t* pixels, int pitch, const uint8_t* rgb) override {
     for (const std::string& file : input_.ShotsOf(FramesShown() + 1))
       if (!WritePng(file, 640, 480, pixels, pitch, rgb)) std::fprintf(stderr, "dalmuri: cannot write %s\n", file.c_str());
-    for (const std::string& file : input_.DumpsOf(FramesShown() + 1))
-      if (!Probe().dumpState || !Probe().dumpState(file)) std::fprintf(stderr, "dalmuri: cannot write %s\n", file.c_str());
+    WriteDumps();
+  }
+
+  void ShowRgb(const uint8_t* rgb) override {
+    for (const std::string& file : input_.ShotsOf(FramesShown() + 1))
+      if (!WriteRgbPng(file, 640, 480, rgb, 640 * 3)) std::fprintf(stderr, "dalmuri: cannot write %s\n", file.c_str());
+    WriteDumps();
   }
 
   void SetFullScreen(bool) override {}
@@ -54,6 +59,11 @@ class Headless final : public Backend {
   }
 
  private:
+  void WriteDumps() {
+    for (const std::string& file : input_.DumpsOf(FramesShown() + 1))
+      if (!Probe().dumpState || !Probe().dumpState(file)) std::fprintf(stderr, "dalmuri: cannot write %s\n", file.c_str());
+  }
+
   InputScript input_;
   std::vector<InputScript::Action> due_;
   bool failed_ = false;
