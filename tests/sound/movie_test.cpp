@@ -147,8 +147,9 @@ TEST_F(MovieTest, MovieNumbersNameTwoDigitFilesAndOthersNone) {
   for (const auto& c : cases) {
     PathBuffer path;
     ASSERT_EQ(MoviePath(c.number, path), c.file != nullptr) << c.number;
-    if (c.file) EXPECT_EQ(std::string(path).substr(std::string(path).size() - 7), c.file);
-    if (c.file) EXPECT_NE(std::string(path).find("\\VISUAL\\"), std::string::npos);
+    if (!c.file) continue;
+    EXPECT_EQ(std::string(path).substr(std::string(path).size() - 7), c.file);
+    EXPECT_NE(std::string(path).find("\\VISUAL\\"), std::string::npos);
   }
 }
 
@@ -169,8 +170,12 @@ TEST_F(MovieTest, APictureKeepsItsSizeAtItsPlaceAndNeverLeavesTheScreen) {
       EXPECT_EQ(Pixel(x, y), 0xF800) << c.width << " at " << x << "," << y;
     for (auto [x, y] : {std::pair{159, 120}, {160, 119}, {0, 0}})
       EXPECT_EQ(Pixel(x, y), 0x1111) << c.width << " at " << x << "," << y;
-    if (c.shownRight < 640) EXPECT_EQ(Pixel(c.shownRight, 130), 0x1111) << c.width;
-    if (c.shownBottom < 480) EXPECT_EQ(Pixel(170, c.shownBottom), 0x1111) << c.width;
+    if (c.shownRight < 640) {
+      EXPECT_EQ(Pixel(c.shownRight, 130), 0x1111) << c.width;
+    }
+    if (c.shownBottom < 480) {
+      EXPECT_EQ(Pixel(170, c.shownBottom), 0x1111) << c.width;
+    }
   }
 }
 
