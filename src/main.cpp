@@ -20,7 +20,7 @@
 namespace {
 
 const char* kUsage =
-    "usage: dalmuri [--data DIR] [--windowed | --fullscreen] [--settings FILE]\n"
+    "usage: dalmuri [--data DIR] [--windowed | --fullscreen] [--settings FILE] [--movies]\n"
     "               [--headless] [--input FILE] [--frames N] [--shot N:FILE.png]...\n"
     "               [--dump-state FILE] [--sound-log FILE] [--record FILE | --replay FILE]\n"
     "               [--equip ITEM[,ITEM]...]\n";
@@ -71,6 +71,8 @@ Options Parse(CommandLine& line) {
     } else if (line.Is("--settings")) {
       g_settings.frontEnd = true;
       g_settings.file = Absolute(line.Value());
+    } else if (line.Is("--movies")) {
+      g_settings.moviesAnd16Bit = 1;
     } else if (line.Is("--headless")) {
       o.headless = true;
     } else if (line.Is("--input")) {

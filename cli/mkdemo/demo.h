@@ -31,3 +31,4 @@ bool MakeScripts(const Demo& demo);        // SCRIPT/Zs.Dat, the ZS sources and 
 bool MakeCast(const Demo& demo);           // all.ifo, CDCHAR/all.img, all.tx_, CD/CD_CHAR/*.os1
 bool MakeMaps(const Demo& demo);           // MAP/, DNT/, ALL/, POT/: the maps, their lines and bundles
 bool MakeSounds(const Demo& demo);         // SOUND/: the effects "<n>.wav" and the tunes
+bool MakeMovies(const Demo& demo);         // VISUAL/v00.avi (the opening), VISUAL/v01.avi (the story's ending)

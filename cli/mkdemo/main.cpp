@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
   }
   bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeFonts, MakeStartupBanks, MakeItemIcons,
                                            MakeMenuBanks,     MakePanelBanks,    MakeFaces,   MakeMiniGames, MakeObjectArchive,
-                                           MakeScripts,       MakeCast,          MakeMaps,    MakeSounds};
+                                           MakeScripts,       MakeCast,          MakeMaps,    MakeSounds, MakeMovies};
   for (auto step : steps)
     if (!step(demo)) return 1;
   std::printf("mkdemo: data tree written to %s\n", demo.out.c_str());

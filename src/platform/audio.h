@@ -1,6 +1,7 @@
 #pragma once
 // Sound output: a mixer of numbered channels, each playing one loaded wave
 // at a time. Only the SDL backend has one; without it the game is silent.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ class Mixer {
   virtual void Stop(int channel) = 0;
   // The channel's loudness, 0..1, kept for everything it plays later.
   virtual void SetGain(int channel, float gain) = 0;
+  // A stream of interleaved 16-bit stereo samples at 44.1 kHz (a movie's
+  // sound), heard over the channels as it is queued; a gap is silence.
+  virtual void QueueStream(const int16_t* samples, size_t frames) = 0;
+  // Drops what is queued and not yet heard.
+  virtual void StopStream() = 0;
 };
 
 // Opens the backend's sound device with `channels` channels. False when
@@ -32,5 +38,7 @@ void FreeWave(int wave);
 void PlayWave(int channel, int wave, bool loop, float left, float right);
 void StopChannel(int channel);
 void SetChannelGain(int channel, float gain);
+void QueueStream(const int16_t* samples, size_t frames);
+void StopStream();
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 // The headless backend: no window and no sound device. Its clock advances
 // one millisecond on every read, so waits end quickly and runs repeat exactly.
-#include <cstdio>
 
 #include "platform/platform.h"
 #include "platform/png.h"
@@ -50,8 +49,14 @@ class Headless final : public Backend {
   void Show(const uint8_t* pixels, int pitch, const uint8_t* rgb) override {
     for (const std::string& file : input_.ShotsOf(FramesShown()))
       if (!WritePng(file, 640, 480, pixels, pitch, rgb)) ReportWriteFailure(file);
-    for (const std::string& file : input_.DumpsOf(FramesShown()))
-      if (!Probe().dumpState || !Probe().dumpState(file)) ReportWriteFailure(file);
+    WriteDumps();
+  }
+
+  // A movie frame, in its own colours.
+  void ShowRgb(const uint8_t* rgb) override {
+    for (const std::string& file : input_.ShotsOf(FramesShown()))
+      if (!WriteRgbPng(file, 640, 480, rgb, 640 * 3)) ReportWriteFailure(file);
+    WriteDumps();
   }
 
   void SetFullScreen(bool) override {}
@@ -63,6 +68,11 @@ class Headless final : public Backend {
   }
 
  private:
+  void WriteDumps() {
+    for (const std::string& file : input_.DumpsOf(FramesShown()))
+      if (!Probe().dumpState || !Probe().dumpState(file)) ReportWriteFailure(file);
+  }
+
   InputScript input_;
   std::vector<InputScript::Action> due_;
   bool failed_ = false;

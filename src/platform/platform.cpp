@@ -33,6 +33,9 @@ struct State {
   std::map<int, Timer> timers;
   uint8_t lastFrame[kFrameBytes] = {};
   uint8_t lastPalette[768] = {};
+  // The movie display's last frame, and whether it is what shows.
+  uint8_t lastRgb[kFrameBytes * 3] = {};
+  bool highColour = false;
   int framesShown = 0;
   int quitAfterFrames = 0;
   std::vector<Shot> shots;
@@ -83,10 +86,16 @@ bool PastLastFrame() {
 void ShowFrame() {
   State& s = S();
   ++s.framesShown;
-  if (s.backend) s.backend->Show(s.lastFrame, 640, s.lastPalette);
-  for (const Shot& shot : s.shots)
-    if (shot.frame == s.framesShown && !WritePng(shot.file, 640, 480, s.lastFrame, 640, s.lastPalette))
-      ReportWriteFailure(shot.file);
+  if (s.backend) {
+    if (s.highColour) s.backend->ShowRgb(s.lastRgb);
+    else s.backend->Show(s.lastFrame, 640, s.lastPalette);
+  }
+  for (const Shot& shot : s.shots) {
+    if (shot.frame != s.framesShown) continue;
+    const bool written = s.highColour ? WriteRgbPng(shot.file, 640, 480, s.lastRgb, 640 * 3)
+                                      : WritePng(shot.file, 640, 480, s.lastFrame, 640, s.lastPalette);
+    if (!written) ReportWriteFailure(shot.file);
+  }
   if (s.quitAfterFrames > 0 && s.framesShown == s.quitAfterFrames) PostQuit(0);
 }
 
@@ -286,6 +295,26 @@ void Present(const uint8_t* pixels, int pitch, const uint8_t* rgb) {
   if (PastLastFrame()) return;
   for (int y = 0; y < 480; ++y) std::memcpy(s.lastFrame + y * 640, pixels + y * pitch, 640);
   std::memcpy(s.lastPalette, rgb, 768);
+  s.highColour = false;
+  ShowFrame();
+}
+
+void PresentHighColour(const uint8_t* pixels, int pitch) {
+  State& s = S();
+  if (PastLastFrame()) return;
+  for (int y = 0; y < 480; ++y) {
+    uint8_t* out = s.lastRgb + y * 640 * 3;
+    for (int x = 0; x < 640; ++x) {
+      uint16_t p;
+      std::memcpy(&p, pixels + y * pitch + x * 2, 2);
+      // Each part widened to 8 bits with its top bits repeated below.
+      const int r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+      out[x * 3] = static_cast<uint8_t>(r << 3 | r >> 2);
+      out[x * 3 + 1] = static_cast<uint8_t>(g << 2 | g >> 4);
+      out[x * 3 + 2] = static_cast<uint8_t>(b << 3 | b >> 2);
+    }
+  }
+  s.highColour = true;
   ShowFrame();
 }
 
@@ -360,6 +389,14 @@ void StopChannel(int channel) {
 
 void SetChannelGain(int channel, float gain) {
   if (S().mixer) S().mixer->SetGain(channel, gain);
+}
+
+void QueueStream(const int16_t* samples, size_t frames) {
+  if (S().mixer) S().mixer->QueueStream(samples, frames);
+}
+
+void StopStream() {
+  if (S().mixer) S().mixer->StopStream();
 }
 
 void ReportScriptFailure(const std::string& why) {

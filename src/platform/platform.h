@@ -54,6 +54,9 @@ class Backend {
   virtual uint32_t Ticks() = 0;
   // Shows an 8-bit frame through a 256-entry RGB palette (768 bytes).
   virtual void Show(const uint8_t* pixels, int pitch, const uint8_t* rgb) = 0;
+  // Shows a frame of 24-bit RGB, 640 x 480 with rows of 1920 bytes (the
+  // 16-bit movie display); a backend without it shows no movies.
+  virtual void ShowRgb(const uint8_t* /*rgb*/) {}
   virtual void SetFullScreen(bool on) = 0;
   virtual void ShowCursor(bool on) = 0;
   virtual int DesktopColourBits() = 0;
@@ -105,6 +108,9 @@ uint32_t Ticks();  // timeGetTime: milliseconds, wrapping
 // of what is on screen at once, as a hardware palette does in full screen.
 void Present(const uint8_t* pixels, int pitch, const uint8_t* rgb);
 void ShowPalette(const uint8_t* rgb);
+// Shows a frame of the 16-bit movie display: RGB565 pixels, rows `pitch`
+// bytes apart.
+void PresentHighColour(const uint8_t* pixels, int pitch);
 void SetFullScreen(bool on);
 void ShowCursor(bool on);
 int DesktopColourBits();

@@ -13,10 +13,10 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-}  // namespace
-
-bool WritePng(const std::string& file, int width, int height, const uint8_t* pixels, int pitch,
-              const uint8_t* rgb) {
+// Rows of `height` lines `pitch` bytes apart, in the colour type given
+// (with a palette of 256 entries for a palette picture).
+bool WriteRows(const std::string& file, int width, int height, int colourType, const uint8_t* rgb,
+               const uint8_t* pixels, int pitch) {
   File f(std::fopen(file.c_str(), "wb"));
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -30,17 +30,30 @@ bool WritePng(const std::string& file, int width, int height, const uint8_t* pix
     return false;
   }
   png_init_io(png, f.get());
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_color colours[256];
-  for (int i = 0; i < 256; ++i) colours[i] = {rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]};
-  png_set_PLTE(png, info, colours, 256);
+  if (rgb) {
+    for (int i = 0; i < 256; ++i) colours[i] = {rgb[i * 3], rgb[i * 3 + 1], rgb[i * 3 + 2]};
+    png_set_PLTE(png, info, colours, 256);
+  }
   png_write_info(png, info);
   for (int y = 0; y < height; ++y)
     png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * pitch));
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& file, int width, int height, const uint8_t* pixels, int pitch,
+              const uint8_t* rgb) {
+  return WriteRows(file, width, height, PNG_COLOR_TYPE_PALETTE, rgb, pixels, pitch);
+}
+
+bool WriteRgbPng(const std::string& file, int width, int height, const uint8_t* rgb, int pitch) {
+  return WriteRows(file, width, height, PNG_COLOR_TYPE_RGB, nullptr, rgb, pitch);
 }
 
 bool ReadPng(const std::string& file, IndexedImage& out, std::string& error) {

@@ -16,6 +16,8 @@ struct IndexedImage {
 
 bool WritePng(const std::string& file, int width, int height, const uint8_t* pixels, int pitch,
               const uint8_t* rgb);
+// A 24-bit RGB picture, rows `pitch` bytes apart.
+bool WriteRgbPng(const std::string& file, int width, int height, const uint8_t* rgb, int pitch);
 // Reads a palette PNG of 8 or fewer bits a pixel; on failure false with a reason.
 bool ReadPng(const std::string& file, IndexedImage& out, std::string& error);
 

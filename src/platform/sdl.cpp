@@ -109,10 +109,21 @@ class Sdl final : public Backend {
       for (int x = 0; x < 640; ++x) dst[x] = colour[src[x]];
     }
     SDL_UnlockTexture(texture_);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    Flip();
+  }
+
+  void ShowRgb(const uint8_t* rgb) override {
+    if (!texture_) return;
+    void* out = nullptr;
+    int outPitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &out, &outPitch) != 0) return;
+    for (int y = 0; y < 480; ++y) {
+      const uint8_t* src = rgb + y * 640 * 3;
+      uint32_t* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + y * outPitch);
+      for (int x = 0; x < 640; ++x) dst[x] = 0xFF000000u | (src[x * 3] << 16) | (src[x * 3 + 1] << 8) | src[x * 3 + 2];
+    }
+    SDL_UnlockTexture(texture_);
+    Flip();
   }
 
   void SetFullScreen(bool on) override {
@@ -157,6 +168,13 @@ class Sdl final : public Backend {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return Fail("SDL_Init");
     initialised_ = true;
     return true;
+  }
+
+  void Flip() {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
   }
 
   bool Fail(const char* what) {

@@ -5,15 +5,30 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 
 namespace platform {
 namespace {
 
 class SdlMixer final : public Mixer {
  public:
+  // The stream is converted to whatever the device was opened with, and
+  // played in the place of SDL_mixer's music, which the game does not use.
+  SdlMixer() {
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    stream_ = SDL_NewAudioStream(AUDIO_S16SYS, 2, 44100, format, static_cast<Uint8>(channels), rate);
+    if (stream_) Mix_HookMusic(PlayStream, this);
+  }
+
   ~SdlMixer() override {
+    Mix_HookMusic(nullptr, nullptr);
+    if (stream_) SDL_FreeAudioStream(stream_);
     Mix_HaltChannel(-1);
     for (Mix_Chunk* chunk : chunks_)
       if (chunk) Mix_FreeChunk(chunk);
@@ -61,11 +76,31 @@ class SdlMixer final : public Mixer {
     Mix_Volume(channel, static_cast<int>(std::lround(std::fmin(1.0f, std::fmax(0.0f, gain)) * MIX_MAX_VOLUME)));
   }
 
+  void QueueStream(const int16_t* samples, size_t frames) override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (stream_) SDL_AudioStreamPut(stream_, samples, static_cast<int>(frames * 2 * sizeof(int16_t)));
+  }
+
+  void StopStream() override {
+    std::lock_guard<std::mutex> hold(lock_);
+    if (stream_) SDL_AudioStreamClear(stream_);
+  }
+
  private:
+  // Runs on the audio thread.
+  static void PlayStream(void* self, Uint8* out, int bytes) {
+    auto& mixer = *static_cast<SdlMixer*>(self);
+    std::lock_guard<std::mutex> hold(mixer.lock_);
+    const int got = std::max(0, SDL_AudioStreamGet(mixer.stream_, out, bytes));
+    std::memset(out + got, 0, static_cast<size_t>(bytes - got));
+  }
+
   bool Known(int wave) const { return wave >= 0 && wave < static_cast<int>(chunks_.size()) && chunks_[wave]; }
   static Uint8 Byte(float g) { return static_cast<Uint8>(std::lround(std::fmin(1.0f, std::fmax(0.0f, g)) * 255)); }
 
   std::vector<Mix_Chunk*> chunks_;
+  SDL_AudioStream* stream_ = nullptr;
+  std::mutex lock_;
 };
 
 }  // namespace

@@ -112,6 +112,7 @@ void PlayTune();
 void StopSound();
 void PlaySound();
 void PlayLoop();
+void PlayMovie();
 
 // Items, the store, the mini-games and faces.
 void ShowFaceCommand();

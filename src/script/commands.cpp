@@ -16,10 +16,6 @@ constexpr auto OneValue = ReadValuesOnly<1>;
 // Commands that nothing in the game depends on.
 constexpr auto Nop = OneValue, SetArea = ReadValuesOnly<4>, ResetArea = None, MarkArea = None;
 
-// Movies take their operand and change nothing until that part of the
-// game exists.
-constexpr auto PlayMovie = OneValue;
-
 constexpr ScriptCommand kCommands[kCommandCount] = {
     Talk, ChangeMap, Wait, PlaceActor, CameraFollow, WalkTo, BattleStart, BattleEnd,     // 0
     PlayAnimation, TurnTo, PlayAnimationFacing,                                          // 8

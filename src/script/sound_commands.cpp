@@ -1,6 +1,8 @@
 // Music and sound effects from the scripts.
 #include "script/command_handlers.h"
 #include "script/operands.h"
+#include "common/frame_loop.h"
+#include "sound/movie.h"
 #include "sound/sound.h"
 
 void PlayTune() { StartTune(ReadValueOperand()); }
@@ -15,3 +17,10 @@ void PlaySound() {
 }
 
 void PlayLoop() { StartAmbientLoop(ReadValueOperand()); }
+
+// The movie plays once the frame has closed play; the script goes on
+// running until then.
+void PlayMovie() {
+  g_movie.number = ReadValueOperand();
+  g_loop.gameState = kStateMovie;
+}

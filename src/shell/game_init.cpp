@@ -22,6 +22,7 @@
 #include "script/commands.h"
 #include "script/runtime.h"
 #include "shell/game_state.h"
+#include "sound/movie.h"
 #include "sound/sound.h"
 #include "sprites/animation_sets.h"
 #include "sprites/object_sets.h"
@@ -106,6 +107,7 @@ void ResetAllState() {
   ResetSaves();
   ResetScreens();
   ResetMiniGames();
+  ResetMovie();
   ResetSound();
   g_shell = ShellState{};
 }
@@ -118,6 +120,7 @@ void GameShutdown() {
   ReleaseMap();
   FreeMinimap();
   FreeFrameArena();
+  CloseMovie();  // a quit while a movie plays
   ReleaseSounds();
   FreeFacePortrait();
   CloseKeyRecording();

@@ -12,7 +12,6 @@ struct ShellState {
   uint8_t moviePlaying = 0;
   uint8_t displayRebuild = 0;
   uint8_t initialisedOnce = 0;
-  int32_t movieNumber = 0;
   // Game-making mode: F5 in play asks for the script to be reloaded; the
   // main loop does it between frames, never inside a running script.
   uint8_t reloadScriptRequested = 0;
@@ -42,6 +41,10 @@ int GameInit();
 void ResetAllState();
 // Safe to call more than once: what is already released is skipped.
 void GameShutdown();
+
+// A movie that ends, is skipped or cannot play hands over to the title,
+// which rebuilds the 8-bit display.
+void EndMovie();
 
 // The shell's own handling of a window message (the window procedure).
 void WindowProc(const platform::Message& message);

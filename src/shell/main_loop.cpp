@@ -13,6 +13,7 @@
 #include "shell/dump_state.h"
 #include "shell/game_state.h"
 #include "shell/play_frame.h"
+#include "sound/movie.h"
 #include "sprites/sprite_bank.h"
 #include "ui/screen.h"
 #include "ui/store.h"
@@ -56,17 +57,23 @@ bool CreateGameWindow() {
                   : SetUpFullScreen(kScreenWidth, kScreenHeight, bits);
 }
 
-// A movie cannot be opened until movie playback exists; the state falls
-// through to the title as on any failed open.
+// Starts the movie asked for. One that cannot play goes straight to the
+// title, which, as after any movie, rebuilds the 8-bit display and, for the
+// opening, runs the game's start-up.
 void MovieState() {
-  g_loop.gameState = kStateTitle;
+  PathBuffer path;
+  if (!MoviePath(g_movie.number, path) || !OpenMovie(path)) {
+    EndMovie();
+    return;
+  }
+  if (g_display.frame.bytesPerPixel != 2) SetUpDisplayDepth(16);  // the opening in a window
+  RunMovie();
+  g_shell.moviePlaying = 1;
 }
 
 void TitleState() {
   if (g_shell.displayRebuild) {
-    ReleaseDisplay();
-    SetFramePitch(kScreenWidth);
-    SetUpFullScreen(kScreenWidth, kScreenHeight, 8);
+    SetUpDisplayDepth(8);
     if (g_shell.initialisedOnce) {
       LoadPaletteFile("G.pal");
       SetPaletteRange(0, 255, g_palette.working);
@@ -91,7 +98,7 @@ void Dispatch() {
       g_loop.gameState = LogoStep();
       break;
     case kStateMovie:
-      if (g_input.recordingMode != kKeyModeLive) g_loop.gameState = kStateTitle;
+      if (g_input.recordingMode != kKeyModeLive) EndMovie();
       else if (!g_shell.moviePlaying) MovieState();
       break;
     case kStateTitle:
@@ -158,7 +165,7 @@ int RunGame() {
     return 1;
   }
   if (g_settings.moviesAnd16Bit) {
-    g_shell.movieNumber = 0;
+    g_movie.number = 0;
     g_loop.gameState = kStateMovie;
   } else {
     GameInit();

@@ -74,9 +74,7 @@ int32_t Tail(int32_t result) {
   if (result == kStateQuit || result == kStateGameOver || result == kStateMovie) ClosePlay();
   if (result != kStateMovie) return result;
   if (!g_settings.moviesAnd16Bit) return kStateLogo;
-  ReleaseDisplay();
-  SetFramePitch(1280);
-  SetUpFullScreen(kScreenWidth, kScreenHeight, 16);
+  SetUpDisplayDepth(16);
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/vk.h"
 #include "shell/game_state.h"
+#include "sound/movie.h"
 #include "video/display.h"
 
 namespace {
@@ -10,15 +11,20 @@ namespace {
 constexpr int kFastTimer = 10;
 constexpr int kPlayTimeTimer = 12;
 
-// A movie that ends or is skipped hands over to the title, which rebuilds
-// the 8-bit display.
+void FinishMovie() {
+  StopMovie();
+  CloseMovie();
+  ReleaseDisplay();
+  EndMovie();
+}
+
+}  // namespace
+
 void EndMovie() {
   g_shell.displayRebuild = 1;
   g_loop.gameState = kStateTitle;
   g_shell.moviePlaying = 0;
 }
-
-}  // namespace
 
 void WindowProc(const platform::Message& m) {
   using K = platform::MessageKind;
@@ -44,10 +50,11 @@ void WindowProc(const platform::Message& m) {
       [[fallthrough]];
     case K::KeyUp:
       // Only the opening movie can be skipped.
-      if (g_shell.moviePlaying && g_shell.movieNumber == 0 && platform::AsyncKeyState(vk::kEscape)) EndMovie();
+      if (g_shell.moviePlaying && g_movie.number == 0 && platform::AsyncKeyState(vk::kEscape)) FinishMovie();
       break;
     case K::Timer:
       if (m.param == kPlayTimeTimer) g_loop.playStartMark += 1;
+      if (g_shell.moviePlaying && !MovieStillRunning()) FinishMovie();
       break;
     case K::MouseMove:
     case K::LButtonDown:

@@ -83,6 +83,15 @@ bool StartSound() {
   return g_sound.enabled;
 }
 
+void StartMovieSound() { platform::OpenMixer(kEffectSlots + 1); }
+
+void PlayMovieSound(const int16_t* samples, size_t count) {
+  Log(Format("movie-audio %zu", count));
+  platform::QueueStream(samples, count);
+}
+
+void StopMovieSound() { platform::StopStream(); }
+
 void LoadEffects() {
   if (!g_sound.enabled) return;
   for (int n = 1; n <= kEffectFiles; ++n) {

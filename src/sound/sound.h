@@ -4,6 +4,7 @@
 // Sounds are placed by their screen position: left of the screen is heard
 // on the left. Without a sound device the game is silent and every call
 // here returns at once; the test harness's sound log counts as a device.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -67,6 +68,12 @@ void ResumeSounds();
 // Stops every effect but the one in the kept slot.
 void StopEffects();
 void StopAllSounds();
+// A movie's sound goes out through the same device as the game's. The
+// opening plays before the game's start-up, so the movie opens the device
+// itself. Stereo samples at 44.1 kHz; the log counts them.
+void StartMovieSound();
+void PlayMovieSound(const int16_t* samples, size_t count);
+void StopMovieSound();
 void ApplyVolumes();
 void ReleaseSounds();
 // Back to program start: no device, no log, full volumes.

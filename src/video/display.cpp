@@ -40,13 +40,20 @@ bool SetUpFullScreen(int, int, int bitsPerPixel) {
   return true;
 }
 
-bool SetUpWindowBitmap(int, int, bool) {
-  RecordFrameGeometry(8);
-  SetFramePitch(kScreenWidth);
+bool SetUpWindowBitmap(int, int, bool eightBit) {
+  RecordFrameGeometry(eightBit ? 8 : 16);
+  SetFramePitch(g_display.frame.rowLength);
   std::memset(g_frameStorage, 0, sizeof g_frameStorage);
   g_display.mode = kDisplayWindowed;
   g_display.up = true;
   return true;
+}
+
+bool SetUpDisplayDepth(int bitsPerPixel) {
+  ReleaseDisplay();
+  std::memset(g_frameStorage, 0, sizeof g_frameStorage);
+  if (g_display.mode == kDisplayWindowed) return SetUpWindowBitmap(kScreenWidth, kScreenHeight, bitsPerPixel == 8);
+  return SetUpFullScreen(kScreenWidth, kScreenHeight, bitsPerPixel);
 }
 
 void ReleaseDisplay() { g_display.up = false; }
@@ -103,5 +110,7 @@ void PresentFrame() {
 
 void BlitWindow() {
   const FrameBuffer& f = g_display.frame;
-  if (f.pixels) platform::Present(f.pixels, f.pitch, g_palette.display);
+  if (!f.pixels) return;
+  if (f.bytesPerPixel == 2) platform::PresentHighColour(f.pixels, f.pitch);
+  else platform::Present(f.pixels, f.pitch, g_palette.display);
 }

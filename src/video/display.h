@@ -36,6 +36,9 @@ void SetFramePitch(int pitch);
 bool SetUpFullScreen(int width, int height, int bitsPerPixel);
 bool SetUpWindowBitmap(int width, int height, bool eightBit);
 void ReleaseDisplay();
+// The display again at another depth (16 bits for a movie, 8 after it), in
+// the mode it has: a player in a window stays in the window. It starts black.
+bool SetUpDisplayDepth(int bitsPerPixel);
 // The display of program start: no frame set up, nothing suspended, no overlay.
 void ResetDisplay();
 

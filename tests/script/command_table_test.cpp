@@ -13,6 +13,7 @@
 #include "script/runtime.h"
 #include "platform/vk.h"
 #include "shell/game_state.h"
+#include "sound/movie.h"
 #include "ui/screen.h"
 #include "world_fixture.h"
 
@@ -70,10 +71,11 @@ TEST_F(CommandTableTest, EveryCommandReadsItsOperandsAndTheNextInstructionRuns) 
   root.Write("CDDATA/GFace.dat", EncodeSpriteBank({}));  // faces without pictures
   root.Write("CDDATA/NStore.dat", EncodeSpriteBank({}));
   // Each call is followed by "Money = opcode"; the map change comes last,
-  // since it ends the run.
-  std::string body;
+  // since it ends the run, and the movie first, so that the closing
+  // picture's state is the one left.
+  std::string body = "PlayMovie(99)\nMoney = 77\n";
   for (const Declared& d : commands) {
-    if (d.name == "ChangeMap") continue;
+    if (d.name == "ChangeMap" || d.name == "PlayMovie") continue;
     body += d.name + "(" + Arguments(d) + ")\nMoney = " + std::to_string(d.opcode) + "\n";
   }
   body += "ChangeMap(1, 999)\nMoney = 1000\n";
@@ -88,6 +90,7 @@ TEST_F(CommandTableTest, EveryCommandReadsItsOperandsAndTheNextInstructionRuns) 
   EXPECT_EQ(GetScriptVariable(kVarMoney), 105) << "the last command before the map change";
   EXPECT_TRUE(g_script.stopFlag) << "the map change ended the run";
   EXPECT_EQ(g_loop.gameState, kStateGameOver) << "the closing picture ended play";
+  EXPECT_EQ(g_movie.number, 99) << "the movie asked for";
   for (int op = 0; op < kCommandCount; ++op) ASSERT_NE(g_script.commands[op], nullptr) << op;
 }
 
