@@ -1,5 +1,6 @@
 #include "cli/dalmuri-data/character_files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -33,6 +34,8 @@ void OpenCharacterFiles(const std::string& infoPath, const std::string& imagesPa
   ReadAnimationIndex(in);
   for (int id = 0; id < g_animation.indexCount; ++id)
     if (g_animation.index[id] != 0) out.charIds.push_back(id);
+  std::stable_sort(out.charIds.begin(), out.charIds.end(),
+                   [](int a, int b) { return g_animation.index[a] < g_animation.index[b]; });
 }
 
 void CloseCharacterFiles() {

@@ -13,7 +13,7 @@ struct CharacterFilesRead {
   std::string infoPath;
   std::string imagesPath;  // empty when the tree has no "all.img"
   std::vector<uint8_t> info;
-  std::vector<int> charIds;  // the characters the index holds, ascending
+  std::vector<int> charIds;  // the characters the index holds, in the order of their tables in the file
 };
 
 // Reads the index (and opens "all.img" for the game's frame reader); a

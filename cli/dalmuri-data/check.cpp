@@ -151,8 +151,33 @@ void CheckPlacements(Check& c, const std::string& bundle, const WorldTables& w) 
   }
 }
 
-// Each bundle: the map loaded in that phase by the game's loader (the map
-// file, lines, bundle, characters and objects), then what it names.
+// The bundle's sections against its map's size and the tree's tables;
+// false when something is wrong (reported).
+bool CheckBundle(Check& c, const fs::path& bundle, int map, const WorldTables& w) {
+  const int before = c.problems;
+  const std::string shown = Shown(c, bundle);
+  const std::string mapFile = TreePath(c, Format("MAP/m%03d.map", map));
+  std::vector<uint8_t> mapBytes, bytes;
+  if (!ReadHostFile(mapFile, mapBytes)) {
+    Problem(c, shown, Format("map %d has no map file MAP/m%03d.map", map, map));
+    return false;
+  }
+  try {
+    ReleaseMap();
+    ByteReader mapIn(mapBytes, mapFile);
+    ReadMapFile(mapIn);
+    ReadHostFile(bundle.string(), bytes);
+    ByteReader in(bytes, shown);
+    ReadBundleSections(in);
+    CheckPlacements(c, shown, w);
+  } catch (const FatalException&) {
+    return false;  // the file itself is reported with the others
+  }
+  return c.problems == before;
+}
+
+// Each bundle: what it names, then the map loaded in that phase by the
+// game's loader (the map file, lines, bundle, characters and objects).
 void CheckMaps(Check& c) {
   const std::string bundles = TreePath(c, "ALL");
   if (!fs::is_directory(bundles)) return Problem(c, "ALL", "missing: no map has a bundle");
@@ -169,15 +194,13 @@ void CheckMaps(Check& c) {
   std::sort(paths.begin(), paths.end());
   for (const fs::path& p : paths) {
     int map = 0, phase = 0;
-    if (!BundleName(p.filename().string(), map, phase)) continue;
-    const std::string shown = Shown(c, p);
+    if (!BundleName(p.filename().string(), map, phase) || !CheckBundle(c, p, map, w)) continue;
     try {
       SetScriptVariable(kVarPhaseBase + map, phase);
       g_map.loadingMarker = 1;
       LoadMap(map, kNoEntry);
-      CheckPlacements(c, shown, w);
     } catch (const FatalException& e) {
-      Problem(c, shown, Format("map %d in phase %d does not load: %s", map, phase, MessageOf(e).c_str()));
+      Problem(c, Shown(c, p), Format("map %d in phase %d does not load: %s", map, phase, MessageOf(e).c_str()));
     }
   }
   ReleaseMapLoading();

@@ -67,19 +67,23 @@ void Save(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (!out.Save(path)) FatalError("%s: cannot write", path.c_str());
 }
 
-// Every character of the tree, this one replaced or added.
+// Every character of the tree in the order the file keeps them, this one
+// replaced where it was or added at the end, so that the files change no
+// more than the character does.
 void WriteAnimations(const ImportCharacter& o, CharacterData&& added) {
   CharacterFilesRead files;
   const std::string infoPath = AnimationIndexPath(o.root), imagesPath = CharacterImagesPath(o.root);
   std::vector<CharacterData> all;
+  bool replaced = false;
   if (fs::exists(infoPath)) {
     OpenCharacterFiles(infoPath, imagesPath, files);
-    for (int id : files.charIds)
-      if (id != o.charId) all.push_back(ReadCharacterData(files, id));
+    for (int id : files.charIds) {
+      replaced = replaced || id == o.charId;
+      all.push_back(id == o.charId ? std::move(added) : ReadCharacterData(files, id));
+    }
     CloseCharacterFiles();
   }
-  all.push_back(std::move(added));
-  std::sort(all.begin(), all.end(), [](const CharacterData& a, const CharacterData& b) { return a.charId < b.charId; });
+  if (!replaced) all.push_back(std::move(added));
   CharacterFiles out;
   std::string error;
   if (!EncodeCharacterFiles(all, out, error)) FatalError("%s: %s", o.folder.c_str(), error.c_str());
@@ -88,24 +92,30 @@ void WriteAnimations(const ImportCharacter& o, CharacterData&& added) {
   Save(imagesPath, out.images);
 }
 
-// "all.tx_" keeps every character that has an action; the rest share the
-// entry without animations, as the writer makes it.
+// "all.tx_" as the writer makes it: the characters with an entry of their
+// own in the order of their entries, the rest pointing at the shared empty
+// entry right after the index.
 void WriteActions(const ImportCharacter& o, const CharacterActions& added) {
   const std::string path = FindInFolder(o.root, kCharacterDataFile);
   std::vector<uint8_t> bytes;
+  std::vector<std::pair<uint32_t, int>> listed;  // (entry offset, character)
   std::vector<std::pair<int, CharacterActions>> all;
   if (ReadHostFile(path, bytes) && bytes.size() >= 4) {
     ByteReader in(bytes, path);
-    const int numbers = static_cast<int>(LoadU32(bytes.data()) / 4);
-    for (int id = 0; id < numbers; ++id) {
-      const CharacterActions a = ReadCharacterActions(in, id);
-      const bool used = a.specialCount > 0 || std::any_of(std::begin(a.actions), std::end(a.actions),
-                                                          [](const StoredAction& x) { return x.anim >= 0; });
-      if (used && id != o.charId) all.push_back({id, a});
+    // The index runs up to the first entry, which is the shared one.
+    size_t indexEnd = bytes.size();
+    std::vector<uint32_t> offsets;
+    for (size_t id = 0; 4 * id + 4 <= indexEnd; ++id) {
+      offsets.push_back(LoadU32(bytes.data() + 4 * id));
+      indexEnd = std::min<size_t>(indexEnd, offsets.back());
     }
+    for (size_t id = 0; id < offsets.size(); ++id)
+      if (offsets[id] != indexEnd) listed.push_back({offsets[id], static_cast<int>(id)});
+    std::stable_sort(listed.begin(), listed.end());
+    for (auto [offset, id] : listed) all.push_back({id, id == o.charId ? added : ReadCharacterActions(in, id)});
   }
-  all.push_back({o.charId, added});
-  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (std::none_of(all.begin(), all.end(), [&](const auto& c) { return c.first == o.charId; }))
+    all.push_back({o.charId, added});
   Save(path, EncodeCharacterActions(all));
 }
 

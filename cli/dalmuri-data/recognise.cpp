@@ -74,6 +74,8 @@ DataFormat ByName(const std::string& name) {
   if (name == "zs.dat") return DataFormat::Declarations;
   if (name == "init.txt") return DataFormat::Settings;
   if (name == "key.sav") return DataFormat::KeyRecording;
+  if (name == "han.fnt") return DataFormat::HangulFont;
+  if (name == "eng.fnt") return DataFormat::AsciiFont;
   if (IsSaveName(name)) return DataFormat::Save;
   if (EndsWith(name, ".map")) return DataFormat::Map;
   if (EndsWith(name, ".all")) return DataFormat::Bundle;

@@ -32,8 +32,7 @@ bool CompileSource(const std::string& declPath, const std::string& source, std::
     problem = source + ": cannot read the file";
     return false;
   }
-  const std::string host = fs::absolute(source).lexically_normal().string();
-  if (CompileScriptText(declarations, declPath, text, host)) return true;
+  if (CompileScriptText(declarations, declPath, text, source)) return true;
   problem = DescribeCompileError();
   return false;
 }
