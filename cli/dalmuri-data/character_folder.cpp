@@ -1,5 +1,6 @@
 #include "cli/dalmuri-data/character_folder.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "common/format.h"
@@ -40,6 +41,8 @@ bool ReadFrame(LineReader& in, CharacterFolder& out) {
   if (!in.Number("direction", 0, kDirections - 1, dir) || !in.Number("frame", 0, kFramesPerDirection - 1, index))
     return false;
   if (!(in.words >> f.file)) return in.Fail("picture file missing");
+  if (std::any_of(f.file.begin(), f.file.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+    return in.Fail("picture file name with a control character");
   if (!in.Number("foot x", -32768, 32767, f.footX) || !in.Number("foot y", -32768, 32767, f.footY)) return false;
   if (static_cast<size_t>(index) != out.frames[dir].size())
     return in.Fail(Format("frame %d of direction %d comes after frame %zu (frames go in order from 0)", index, dir,
