@@ -69,25 +69,25 @@ void CheckEveryFile(Check& c) {
     if (e.is_regular_file()) paths.push_back(e.path());
   std::sort(paths.begin(), paths.end());
   for (const fs::path& p : paths) {
-    InfoFile file;
-    file.path = Shown(c, p);
-    file.dataRoot = c.root;
-    if (!ReadHostFile(p.string(), file.bytes)) {
-      Problem(c, file.path, "cannot read the file");
+    InfoFile file{p.string(), {}, c.root};
+    const std::string shown = Shown(c, p);
+    if (!ReadHostFile(file.path, file.bytes)) {
+      Problem(c, shown, "cannot read the file");
       continue;
     }
     const DataFormat format = RecogniseFormat(file.path, file.bytes);
-    if (format == DataFormat::Unknown || format == DataFormat::Save) continue;
+    if (format == DataFormat::Unknown || format == DataFormat::Save) continue;  // saves are the player's
     ++c.files;
     FileSummary s;
-    file.path = p.string();
     try {
       SummariseFile(format, file, s);
-      if (!s.problem.empty()) Problem(c, Shown(c, p), s.problem);
+      if (!s.problem.empty()) Problem(c, shown, s.problem);
     } catch (const FatalException& e) {
+      // The reader names the file by its full path; the list names it below the root.
       std::string text = MessageOf(e);
-      if (text.rfind(file.path, 0) == 0) text = text.substr(file.path.size() + 2);
-      Problem(c, Shown(c, p), text);
+      const std::string named = file.path + ": ";
+      if (text.rfind(named, 0) == 0) text.erase(0, named.size());
+      Problem(c, shown, text);
     }
   }
 }

@@ -159,7 +159,8 @@ expect_status 0 "$tool" import-character "$work/nochar" "$work/chars/char010" --
 expect_status 0 "$tool" check "$work/nochar"
 expect_status 0 "$tool" info "$work/nochar/all.ifo"
 grep -q '  character 77: ' "$work/out" || fail "character 77 is not in the index"
-printf '%s\n' "wait state 20 timeout 600" "+5 shot $work/town.png" "+6 quit" >"$work/keys"
+printf '%s\n' "wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600" "+5 shot $work/town.png" \
+  "+6 quit" >"$work/keys"
 expect_status 0 "$bin/dalmuri" --headless --data "$work/nochar" --input "$work/keys" --dump-state "$work/state.json"
 grep -q '"charId": 77' "$work/state.json" || fail "character 77 is not in play: $(grep -o '"actors".*' "$work/state.json")"
 
