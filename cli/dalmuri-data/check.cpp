@@ -21,6 +21,7 @@
 #include "map/map.h"
 #include "map/view.h"
 #include "script/load_map.h"
+#include "sound/sound.h"
 #include "sprites/animation_sets.h"
 #include "sprites/object_sets.h"
 
@@ -95,6 +96,13 @@ void CheckEveryFile(Check& c) {
 void CheckStartupFiles(Check& c) {
   for (const char* name : kStartupFiles)
     if (!fs::exists(TreePath(c, name))) Problem(c, name, "missing (the game loads it by name)");
+  // The effects the game loads at start, and the tunes scripts and battles start.
+  for (int n = 1; n <= kEffectFiles; ++n)
+    if (n != kMissingEffect && !fs::exists(TreePath(c, Format("SOUND/%d.wav", n))))
+      Problem(c, Format("SOUND/%d.wav", n), Format("missing (sound effect %d)", n));
+  for (int tune = 0; tune < kTunes; ++tune)
+    if (!fs::exists(TreePath(c, std::string("SOUND/") + TuneFile(tune))))
+      Problem(c, std::string("SOUND/") + TuneFile(tune), Format("missing (tune %d)", tune));
 }
 
 // A bundle "BNmmmppp.All": its map and phase.

@@ -144,8 +144,9 @@ broken sound
 echo 'not a sound' >"$work/sound/SOUND/3.wav"
 expect_problem sound "SOUND/3.wav: "
 broken missing
-rm "$work/missing/CDDATA/Board.dat"
+rm "$work/missing/CDDATA/Board.dat" "$work/missing/SOUND/12.wav"
 expect_problem missing "CDDATA/Board.dat: missing"
+expect_problem missing "SOUND/12.wav: missing (sound effect 12)"
 
 # --- export and import: the same bytes back, and a new character in play ---
 expect_status 0 "$tool" export "$demo/all.ifo" "$work/chars" --character 10
