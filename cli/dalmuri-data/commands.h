@@ -3,7 +3,11 @@
 #include "common/command_line.h"
 
 int RunInfo(CommandLine& line);
+int RunCheck(CommandLine& line);
 int RunExport(CommandLine& line);
 int RunImportBank(CommandLine& line);
+int RunImportCharacter(CommandLine& line);
+int RunImportPicture(CommandLine& line);
+int RunImportKind(CommandLine& line);
 int RunRenderText(CommandLine& line);
 int RunRenderMap(CommandLine& line);

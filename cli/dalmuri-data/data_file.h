@@ -1,6 +1,6 @@
 #pragma once
-// What the data tool's commands share: reading a host file, telling what
-// kind of picture resource it is, palettes for export, and X,Y option values.
+// What the data tool's commands share: reading a host file with the data
+// tree it belongs to, palettes for export, and X,Y option values.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,26 +9,18 @@
 #include "sprites/picture.h"
 #include "sprites/sprite_bank.h"
 
-enum class DataKind { Bank, Picture, Archive };
-
-struct DataFile {
+struct InfoFile {
   std::string path;
   std::vector<uint8_t> bytes;
-  DataKind kind = DataKind::Bank;
+  std::string dataRoot;  // the tree the file belongs to, for what it refers to
 };
 
-// Reads the file and decides its kind: the archive by its name "ALL.OS_",
-// a picture by its PCX header and palette marker, anything else a bank.
-// `type` ("bank", "picture", "archive" or empty) overrides the guess.
-// False after printing why.
-bool OpenDataFile(const std::string& path, const std::string& type, DataFile& out);
 bool ReadHostFile(const std::string& path, std::vector<uint8_t>& out);
-const char* KindName(DataKind kind);
 
 // A bank read by the game's loader, freed however the command ends.
 struct LoadedBank {
   SpriteBank bank;
-  void Read(const DataFile& file);
+  void Read(const std::vector<uint8_t>& bytes, const std::string& name);
   ~LoadedBank() { FreeSpriteBank(bank); }
 };
 
@@ -37,7 +29,8 @@ PictureSize DecodeHostPicture(const std::vector<uint8_t>& bytes, const std::stri
                               std::vector<uint8_t>& pixels, uint8_t (&rgb)[768]);
 
 // The export palette: from a PCX picture or a 768-byte palette file such as
-// "G.pal"; with no option, "G.pal" beside the file or else a grey ramp.
+// "G.pal"; with no option, "G.pal" beside the file or in its tree's CDDATA,
+// or else a grey ramp.
 bool LoadExportPalette(const std::string& option, const std::string& besideFile, uint8_t (&rgb)[768]);
 
 // The current option's value "X,Y", each a whole number in [low, high];

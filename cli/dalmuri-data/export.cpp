@@ -1,5 +1,7 @@
-// dalmuri-data export FILE OUTDIR: every picture of a bank, a PCX picture or
-// the object archive as indexed PNG files, decoded by the game's loaders.
+// dalmuri-data export FILE OUTDIR: the pictures a file holds as indexed
+// PNG, decoded by the game's readers: every frame of a bank or of the object
+// archive, a picture, each character's frames and animation sheets, an
+// editor picture's directions, a font's glyph sets, a map's picture.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -8,26 +10,17 @@
 #include <vector>
 
 #include "cli/dalmuri-data/commands.h"
-#include "cli/dalmuri-data/data_file.h"
+#include "cli/dalmuri-data/export.h"
+#include "cli/dalmuri-data/recognise.h"
 #include "common/bytes.h"
+#include "common/fatal.h"
+#include "common/format.h"
 #include "platform/png.h"
+#include "sprites/animation_sets.h"
 #include "sprites/draw.h"
 #include "sprites/object_sets.h"
 #include "sprites/sprite_bank.h"
 
-namespace {
-
-// Row-run frames laid out as plain indexed pictures.
-struct FramePicture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;
-  bool background = false;  // some drawn pixel has the background index
-};
-
-// The frame's loaded rows on a picture of the declared width, widened when
-// a row reaches further (the game draws every run whatever the width), with
-// `background` where nothing is drawn.
 FramePicture ExpandFrame(const uint8_t* runs, int declaredWidth, int rows, uint8_t background) {
   FramePicture out;
   out.width = std::max(declaredWidth, 1);
@@ -41,16 +34,10 @@ FramePicture ExpandFrame(const uint8_t* runs, int declaredWidth, int rows, uint8
   return out;
 }
 
-struct Export {
-  std::filesystem::path outDir;
-  std::string stem;
-  uint8_t palette[768] = {};
-  uint8_t transparent = 0;
-  int written = 0;
-};
-
 bool WritePicture(Export& e, const std::string& name, int width, int height, const uint8_t* pixels) {
   std::string path = (e.outDir / name).string();
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   if (!platform::WritePng(path, width, height, pixels, width, e.palette)) {
     std::fprintf(stderr, "dalmuri-data: %s: cannot write\n", path.c_str());
     return false;
@@ -67,37 +54,44 @@ bool WriteFrame(Export& e, const std::string& name, const uint8_t* runs, int wid
   return WritePicture(e, name, picture.width, picture.height, picture.pixels.data());
 }
 
-bool ExportBank(Export& e, const DataFile& file) {
+bool WriteTextFile(const std::string& path, const std::string& text) {
+  ByteWriter out;
+  out.Bytes(text.data(), text.size());
+  if (out.Save(path)) return true;
+  std::fprintf(stderr, "dalmuri-data: %s: cannot write\n", path.c_str());
+  return false;
+}
+
+namespace {
+
+bool ExportBank(Export& e, const InfoFile& file) {
   LoadedBank loaded;
-  loaded.Read(file);
+  loaded.Read(file.bytes, file.path);
   const SpriteBank& bank = loaded.bank;
   bool ok = true;
   for (int i = 0; i < bank.count && ok; ++i) {
     SpriteFrameHeader h = ReadFrameHeader(bank.frames[i]);
-    char name[64];
-    std::snprintf(name, sizeof name, "_%03d.png", i);
-    ok = WriteFrame(e, e.stem + name, FrameRuns(bank.frames[i]), h.width, h.height);
+    ok = WriteFrame(e, e.stem + Format("_%03d.png", i), FrameRuns(bank.frames[i]), h.width, h.height);
   }
   return ok;
 }
 
-bool ExportArchive(Export& e, const DataFile& file) {
+bool ExportArchive(Export& e, const InfoFile& file) {
   ByteReader archive(file.bytes, file.path);
   for (int kind = kFirstObjectKind; kind <= kLastObjectKind; ++kind) {
     if (KindOffset(archive, kind) < 0) continue;
     std::vector<uint8_t> pixels(KindPixelSize(archive, kind));
     ObjectSpriteSet set;
     ReadObjectKind(archive, kind, set, pixels.data());
-    for (int f = 0; f < set.frameCount; ++f) {
-      char name[64];
-      std::snprintf(name, sizeof name, "kind%03d_frame%02d.png", kind, f);
-      if (!WriteFrame(e, name, set.frames[f].pixels, set.frames[f].width, set.frames[f].height)) return false;
-    }
+    for (int f = 0; f < set.frameCount; ++f)
+      if (!WriteFrame(e, Format("kind%03d_frame%02d.png", kind, f), set.frames[f].pixels, set.frames[f].width,
+                      set.frames[f].height))
+        return false;
   }
   return true;
 }
 
-bool ExportPicture(Export& e, const DataFile& file, bool ownPalette) {
+bool ExportPicture(Export& e, const InfoFile& file, bool ownPalette) {
   std::vector<uint8_t> pixels;
   uint8_t rgb[768];
   PictureSize size = DecodeHostPicture(file.bytes, file.path, pixels, rgb);
@@ -105,34 +99,67 @@ bool ExportPicture(Export& e, const DataFile& file, bool ownPalette) {
   return WritePicture(e, e.stem + ".png", size.width, size.height, pixels.data());
 }
 
+bool ExportFile(Export& e, DataFormat format, const InfoFile& file, bool ownPalette) {
+  switch (format) {
+    case DataFormat::Bank: return ExportBank(e, file);
+    case DataFormat::ObjectArchive: return ExportArchive(e, file);
+    case DataFormat::Picture: return ExportPicture(e, file, ownPalette);
+    case DataFormat::AnimationIndex: return ExportCharacters(e, file);
+    case DataFormat::EditorPicture: return ExportEditorPicture(e, file);
+    case DataFormat::HangulFont: return ExportFont(e, file, true);
+    case DataFormat::AsciiFont: return ExportFont(e, file, false);
+    case DataFormat::Map: return ExportMap(e, file);
+    default:
+      std::fprintf(stderr, "dalmuri-data: %s: a %s holds no pictures to export\n", file.path.c_str(),
+                   format == DataFormat::Unknown ? "file of no known format" : FormatName(format));
+      return false;
+  }
+}
+
 }  // namespace
 
 int RunExport(CommandLine& line) {
   Export e;
-  std::string type, palette;
+  std::string palette;
+  DataFormat type = DataFormat::Unknown;
   std::vector<std::string> paths;
   while (line.Next()) {
-    if (line.Is("--type")) type = line.Value();
-    else if (line.Is("--palette")) palette = line.Value();
-    else if (line.Is("--transparent")) e.transparent = static_cast<uint8_t>(line.Number(0, 255));
-    else if (line.IsOption()) line.Reject();
-    else paths.push_back(line.Word());
+    if (line.Is("--type")) {
+      const std::string word = line.Value();
+      type = FormatByWord(word);
+      if (type == DataFormat::Unknown) line.Fail("unknown type '" + word + "' (" + FormatWords() + ")");
+    } else if (line.Is("--palette")) {
+      palette = line.Value();
+    } else if (line.Is("--transparent")) {
+      e.transparent = static_cast<uint8_t>(line.Number(0, 255));
+    } else if (line.Is("--character")) {
+      e.characters.push_back(line.Number(0, kCharacterNumbers - 1, "character number"));
+    } else if (line.Is("--lines")) {
+      e.lines = true;
+    } else if (line.Is("--phase")) {
+      e.phase = line.Number(0, 999, "phase");
+    } else if (line.IsOption()) {
+      line.Reject();
+    } else {
+      paths.push_back(line.Word());
+    }
   }
   if (paths.size() != 2) line.Fail("give FILE and OUTDIR");
-  DataFile file;
-  if (!OpenDataFile(paths[0], type, file)) return 1;
+  InfoFile file;
+  file.path = paths[0];
+  if (!ReadHostFile(file.path, file.bytes)) {
+    std::fprintf(stderr, "dalmuri-data: %s: cannot read the file\n", file.path.c_str());
+    return 1;
+  }
+  file.dataRoot = DataRootOf(file.path);
+  const DataFormat format = type != DataFormat::Unknown ? type : RecogniseFormat(file.path, file.bytes);
   e.outDir = paths[1];
   e.stem = std::filesystem::path(paths[0]).stem().string();
   std::error_code ec;
   std::filesystem::create_directories(e.outDir, ec);
-  bool ownPalette = file.kind == DataKind::Picture && palette.empty();
+  const bool ownPalette = format == DataFormat::Picture && palette.empty();
   if (!ownPalette && !LoadExportPalette(palette, paths[0], e.palette)) return 1;
-  bool ok = false;
-  switch (file.kind) {
-    case DataKind::Bank: ok = ExportBank(e, file); break;
-    case DataKind::Archive: ok = ExportArchive(e, file); break;
-    case DataKind::Picture: ok = ExportPicture(e, file, ownPalette); break;
-  }
+  const bool ok = ExportFile(e, format, file, ownPalette);
   std::printf("%d pictures written to %s\n", e.written, e.outDir.string().c_str());
   return ok ? 0 : 1;
 }

@@ -55,10 +55,8 @@ int RunImportBank(CommandLine& line) {
     return 1;
   }
   // What the game will make of it.
-  DataFile check;
-  if (!OpenDataFile(paths[0], "bank", check)) return 1;
   LoadedBank loaded;
-  loaded.Read(check);
+  loaded.Read(out.Data(), paths[0]);
   std::printf("%s: %d frames\n", paths[0].c_str(), loaded.bank.count);
   return 0;
 }

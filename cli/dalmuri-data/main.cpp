@@ -10,17 +10,40 @@
 namespace {
 
 const SubCommand kDataCommands[] = {
-    {"info", "FILE [--type bank|picture|archive|save] [--data DIR]",
-     "what a sprite bank, PCX picture or object archive (\"ALL.OS_\") holds: frames, sizes, hot spots, kinds;\n"
-     "      for a save game (\"save%03d.dat\"): its play time, map, phase, hero form, actor and object counts, and\n"
-     "      \"whole\" or the first problem (its map is looked for in DIR, by default the save's folder)",
+    {"info", "FILE... [--type TYPE] [--data DIR] [--json]",
+     "what each file is and holds, read by the game's own readers: maps, bundles, character files (\"all.ifo\",\n"
+     "      \"all.img\", \"all.tx_\", \".os1\"), fonts, palettes, banks, PCX pictures, \"ALL.OS_\", lines, POT files, ZS\n"
+     "      sources (compiled with the tree's \"Zs.Dat\"), compiled scripts, saves, \"INIT.txt\", \"Key.sav\", WAV and AVI;\n"
+     "      a damaged file is named with its first problem (status 1). DIR is the data tree the file refers to\n"
+     "      (default: the nearest folder above it holding CDDATA or all.ifo)",
      RunInfo},
-    {"export", "FILE OUTDIR [--palette PAL] [--transparent INDEX] [--type bank|picture|archive]",
-     "every frame of a bank or archive, or a picture, as indexed PNG; the palette from a PCX or a 768-byte file\n"
-     "      such as G.pal (default: G.pal beside FILE, else grey); INDEX (default 0) fills undrawn pixels",
+    {"check", "DIR",
+     "loads the data tree DIR as the game would, without running it, and lists every problem: damaged files,\n"
+     "      missing start-up files, maps that do not load in a phase, characters, object kinds, boxes and places\n"
+     "      the bundles name wrongly, scripts that do not compile; status 1 when there is any",
+     RunCheck},
+    {"export", "FILE OUTDIR [--palette PAL] [--transparent INDEX] [--type TYPE] [--character N]... [--lines]\n"
+     "      [--phase P]",
+     "the pictures of FILE as indexed PNG: every frame of a bank or of \"ALL.OS_\", a PCX picture, an \".os1\"\n"
+     "      picture's eight directions, a font's glyph sets, a map's picture with its tiles burnt in (--lines: its\n"
+     "      blocking and way-finding lines, and with --phase the event boxes of that bundle), and for \"all.ifo\"\n"
+     "      a folder per character (or the ones named) with each frame, \"character.txt\" and a sheet per\n"
+     "      animation and direction, striking steps marked; the palette from a PCX or a 768-byte file such as\n"
+     "      G.pal (default: G.pal beside FILE or in its tree, else grey); INDEX (default 0) fills undrawn pixels",
      RunExport},
     {"import-bank", "OUT.dat PNG... [--transparent INDEX] [--hotspot X,Y]",
      "indexed PNG files to a sprite bank, one frame each; INDEX (default 0) is not drawn", RunImportBank},
+    {"import-character", "DIR FOLDER --id N [--transparent INDEX]",
+     "a character drawn as PNG frames: FOLDER holds the pictures and \"character.txt\" (as export of \"all.ifo\"\n"
+     "      writes it: frames with their foot points, animation steps with their strikes, actions); it replaces\n"
+     "      character N in DIR's \"all.ifo\" and \"CDCHAR/all.img\", and its actions in \"all.tx_\"",
+     RunImportCharacter},
+    {"import-picture", "OUT.dat PNG", "an indexed PNG to a PCX picture with its palette, as the game loads pictures",
+     RunImportPicture},
+    {"import-kind", "ALL.OS_ KIND PNG... [--transparent INDEX] [--offset X,Y] [--sequence F,F,...]",
+     "indexed PNG frames (at most 15) to object kind KIND (100..799) of the archive, replacing it; the sequence\n"
+     "      defaults to the frames in order; the archive's other kinds are kept",
+     RunImportKind},
     {"render-text", "[--data DIR] [--dialogue] [--scale N] TEXT OUT.png",
      "draws a UTF-8 text as a line, or as a dialogue page, with the game's fonts and text code", RunRenderText},
     {"render-map", "[--data DIR] MAP PHASE [--camera X,Y] [--lines] OUT.png",

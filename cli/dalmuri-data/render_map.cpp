@@ -8,6 +8,8 @@
 
 #include "actors/draw_world.h"
 #include "cli/dalmuri-data/data_file.h"
+#include "cli/dalmuri-data/line_colours.h"
+#include "cli/dalmuri-data/world_setup.h"
 #include "common/files.h"
 #include "common/paths.h"
 #include "common/variables.h"
@@ -23,12 +25,6 @@
 #include "video/spans.h"
 
 namespace {
-
-// The colours of the --lines overlay, from the system palette.
-constexpr uint8_t kBlockingColour = 239;    // group 0 and blocking object base lines
-constexpr uint8_t kOpenColour = 183;        // object base lines that do not block
-constexpr uint8_t kNetworkColour = 199;     // way-finding lines
-constexpr uint8_t kEventColour = 143;       // event boxes and their enter points
 
 struct Options {
   std::string data = ".";
@@ -84,13 +80,7 @@ void DrawLines() {
 // The map loaded as a saved game loads it (its map-start block does not
 // run), the camera kept on the map as the game keeps it, one world frame.
 void Render(const Options& o) {
-  SetDataRoot(o.data);
-  InitSpans();
-  AllocChecked(g_backgroundImage, kBackgroundImageSize);
-  LoadPaletteFile("G.pal");
-  AllocFrameArena();
-  ReadAnimationIndex();
-  OpenCharacterImages();
+  PrepareMapLoading(o.data);
   SetScriptVariable(kVarPhaseBase + o.map, o.phase);
   g_map.loadingMarker = 1;
   LoadMap(o.map, kNoEntry);
@@ -109,11 +99,7 @@ int RunRenderMap(CommandLine& line) {
   Render(o);
   const FrameBuffer& f = g_display.frame;
   const bool ok = platform::WritePng(o.out, kScreenWidth, kScreenHeight, f.pixels, f.pitch, g_palette.working);
-  ReleaseMap();
-  CloseCharacterImages();
-  FreeFrameArena();
-  ShutdownSpans();
-  FreeChecked(g_backgroundImage);
+  ReleaseMapLoading();
   if (!ok) {
     std::fprintf(stderr, "render-map: cannot write %s\n", o.out.c_str());
     return 1;

@@ -1,5 +1,6 @@
 // mkdemo: builds the demo game's data tree from content/.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -44,6 +45,13 @@ int main(int argc, char** argv) {
                                            MakeScripts,       MakeCast,          MakeMaps,    MakeSounds, MakeMovies};
   for (auto step : steps)
     if (!step(demo)) return 1;
+  // The tree must load as the game loads it: the data tool beside us checks it.
+  std::fflush(stdout);
+  const std::string tool = (std::filesystem::path(argv[0]).parent_path() / "dalmuri-data").string();
+  if (std::system(("'" + tool + "' check '" + demo.out + "'").c_str()) != 0) {
+    std::fprintf(stderr, "mkdemo: the data tree at %s has the problems above\n", demo.out.c_str());
+    return 1;
+  }
   std::printf("mkdemo: data tree written to %s\n", demo.out.c_str());
   return 0;
 }

@@ -125,12 +125,16 @@ void PlaySoundFolderMusic(const char* fileName) {
   PlayMusic(path);
 }
 
-void StartTune(int tune) {
+const char* TuneFile(int tune) {
   static const char* const kTuneFiles[kTunes] = {"day.wav",     "day1.wav",    "day2.wav",    "Night.wav", "Chimtu1.wav",
                                                  "Chimtu2.wav", "Battle1.wav", "Battle2.wav", "Banya.wav"};
+  return kTuneFiles[tune];
+}
+
+void StartTune(int tune) {
   if (tune < 0 || tune >= kTunes) return;
   g_sound.tune = tune;
-  PlaySoundFolderMusic(kTuneFiles[tune]);
+  PlaySoundFolderMusic(TuneFile(tune));
 }
 
 void StartAmbientLoop(int slot) {

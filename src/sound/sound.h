@@ -59,6 +59,8 @@ void StopMusic();
 // Tune 0 .. 8 by its file name, remembered as the tune playing; other
 // numbers do nothing.
 void StartTune(int tune);
+// The SOUND file of tune 0 .. 8.
+const char* TuneFile(int tune);
 // The effect in slot `slot` looping at the centre as the ambient sound,
 // remembered (any other number is none).
 void StartAmbientLoop(int slot);
