@@ -13,7 +13,6 @@
 #include "cli/dalmuri-data/character_folder.h"
 #include "cli/dalmuri-data/commands.h"
 #include "cli/dalmuri-data/data_file.h"
-#include "cli/dalmuri-data/export.h"
 #include "cli/dalmuri-data/recognise.h"
 #include "common/bytes.h"
 #include "common/fatal.h"

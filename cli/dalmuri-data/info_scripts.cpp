@@ -1,9 +1,7 @@
 // Summaries of the script formats: ZS sources compiled with the tree's
 // declarations, compiled scripts and the declarations file itself.
 #include <algorithm>
-#include <filesystem>
 
-#include "cli/dalmuri-data/data_file.h"
 #include "cli/dalmuri-data/info.h"
 #include "cli/dalmuri-data/script_check.h"
 #include "common/bytes.h"

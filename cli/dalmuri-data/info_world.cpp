@@ -1,7 +1,6 @@
 // Summaries of the world's formats: map files, bundles, collision lines,
 // POT placements and the character files.
 #include <algorithm>
-#include <filesystem>
 
 #include "cli/dalmuri-data/character_files.h"
 #include "cli/dalmuri-data/info.h"

@@ -136,6 +136,12 @@ awk '/^#\[EVENT\]/ { e = 1 } e && $1 ~ /^[0-9]+$/ && NF > 10 && !done { $2 = 150
   "$demo/POT/Bn001001.pot" >"$work/box/POT/Bn001001.pot"
 "$bin/dalmuri-pack" bundle --root "$work/box" 1 1 >/dev/null
 expect_problem box "ALL/BN001001.All: event box 0: corner (1500,"
+# The town's fourth object made of a kind the archive lacks.
+broken kind
+awk '/^#\[OBJECT\]/ { o = 1 } o && $1 ~ /^[0-9]+$/ && NF == 5 && ++n == 4 { $2 = 799 } { print }' \
+  "$demo/POT/Bn001001.pot" >"$work/kind/POT/Bn001001.pot"
+"$bin/dalmuri-pack" bundle --root "$work/kind" 1 1 >/dev/null
+expect_problem kind "ALL/BN001001.All: object 3 is of kind 799, which ALL.OS_ lacks"
 # A script that no longer compiles, a sound that is not a WAV.
 broken script
 echo 'if Money ==' >>"$work/script/SCRIPT/Bn002002.z"
