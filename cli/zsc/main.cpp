@@ -6,14 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <strings.h>
 #include <vector>
 
 #include "common/bytes.h"
 #include "common/command_line.h"
 #include "common/fatal.h"
 #include "common/files.h"
-#include "zs/compile_errors.h"
 #include "zs/compiler.h"
 #include "zs/compiler_state.h"
 #include "zs/diagnostics.h"
@@ -91,11 +89,7 @@ std::string Shown(const std::string& path) {
 
 // Zs.Dat in the folder of `input`, whatever the case of its name.
 std::string DefaultDeclarations(const std::string& input) {
-  fs::path dir = fs::path(HostPath(input)).parent_path();
-  std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec))
-    if (strcasecmp(e.path().filename().c_str(), "Zs.Dat") == 0) return e.path().string();
-  return (dir / "Zs.Dat").string();
+  return DeclarationsBeside(fs::path(HostPath(input)).parent_path().string());
 }
 
 std::vector<uint8_t> ReadOrExit(const std::string& path, const char* what) {

@@ -43,17 +43,12 @@ bool IsMapScriptName(const std::string& name) {
          strcasecmp(name.c_str() + name.size() - 2, ".z") == 0;
 }
 
-namespace {
-
-// "Zs.Dat" in `dir`, whatever the case of its name.
-std::string DeclarationsBeside(const fs::path& dir) {
+std::string DeclarationsBeside(const std::string& folder) {
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(dir, ec))
+  for (const auto& e : fs::directory_iterator(folder, ec))
     if (strcasecmp(e.path().filename().c_str(), "Zs.Dat") == 0) return e.path().string();
-  return (dir / "Zs.Dat").string();
+  return (fs::path(folder) / "Zs.Dat").string();
 }
-
-}  // namespace
 
 CheckSummary CheckScriptFolder(const std::string& folder, const std::string& declarations,
                                const std::function<void(const Diagnostic&)>& report) {
@@ -66,7 +61,7 @@ CheckSummary CheckScriptFolder(const std::string& folder, const std::string& dec
   CheckSummary summary;
   for (const fs::path& script : scripts) {
     ++summary.scripts;
-    const std::string declPath = declarations.empty() ? DeclarationsBeside(script.parent_path()) : declarations;
+    const std::string declPath = declarations.empty() ? DeclarationsBeside(script.parent_path().string()) : declarations;
     std::vector<uint8_t> declText, source;
     const std::string sourcePath = script.string();
     const bool noDecl = !ReadWholeIfExists(declPath.c_str(), declText);

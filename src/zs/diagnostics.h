@@ -22,6 +22,9 @@ std::string FormatDiagnostic(const Diagnostic& d);
 // Map scripts are "Bn<map><phase>.z"; other ".z" files are included by them.
 bool IsMapScriptName(const std::string& fileName);
 
+// "Zs.Dat" in `folder`, whatever the case of its name (that name when none is there).
+std::string DeclarationsBeside(const std::string& folder);
+
 struct CheckSummary {
   int scripts = 0;
   int failed = 0;  // scripts with an error
