@@ -221,6 +221,7 @@ void PresentHighColour(const uint8_t* pixels, int pitch) {
 void ShowPalette(const uint8_t* rgb) {
   State& s = S();
   std::memcpy(s.lastPalette, rgb, 768);
+  s.highColour = false;  // what shows is the last 8-bit frame
   if (s.backend) s.backend->Show(s.lastFrame, 640, s.lastPalette);
   FrameShown();
 }
