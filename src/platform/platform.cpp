@@ -322,6 +322,7 @@ void ShowPalette(const uint8_t* rgb) {
   State& s = S();
   if (PastLastFrame()) return;
   std::memcpy(s.lastPalette, rgb, 768);
+  s.highColour = false;  // what shows is the last 8-bit frame
   ShowFrame();
 }
 
