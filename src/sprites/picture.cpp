@@ -1,27 +1,53 @@
 #include "sprites/picture.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/files.h"
 #include "common/paths.h"
 #include "video/palette.h"
 #include "video/spans.h"
 
+// The run-length bytes are walked in place: a stretch of literal pixels is
+// copied and a repeat filled as one block. Data that ends inside a row
+// fails as the reader does, at the offset where it ran out.
 void DecodePcxRows(int width, int height, uint8_t* dest, ByteReader& in) {
   const int lineLength = width + (width & 1);
+  const uint8_t* const start = in.Rest();
+  const uint8_t* const end = start + in.Remaining();
+  const uint8_t* p = start;
+  auto failIfAtEnd = [&] {
+    if (p < end) return;
+    in.Skip(static_cast<size_t>(p - start));
+    in.U8();  // fails: nothing is left
+  };
+  // Of `count` pixels from `filled` on, those stored: the pad byte of an odd width is not.
+  auto stored = [&](int filled, int count) {
+    return static_cast<size_t>(std::max(0, std::min(filled + count, width) - filled));
+  };
   for (int row = 0; row < height; ++row) {
     uint8_t* out = dest + static_cast<size_t>(row) * width;
     int filled = 0;
     while (filled < lineLength) {
-      uint8_t b = in.U8();
-      int count = 1;
-      if (b >= 0xC0) {
-        count = b & 0x3F;
-        b = in.U8();
+      failIfAtEnd();
+      if (*p < 0xC0) {
+        const uint8_t* from = p;
+        const uint8_t* stop = p + std::min<ptrdiff_t>(end - p, lineLength - filled);
+        while (p < stop && *p < 0xC0) ++p;
+        const int count = static_cast<int>(p - from);
+        std::memcpy(out + filled, from, stored(filled, count));
+        filled += count;
+        continue;
       }
       // A repeat that runs past the row's end is cut there.
-      for (; count > 0 && filled < lineLength; --count, ++filled)
-        if (filled < width) out[filled] = b;
+      const int count = std::min(*p++ & 0x3F, lineLength - filled);
+      failIfAtEnd();
+      const uint8_t value = *p++;
+      std::memset(out + filled, value, stored(filled, count));
+      filled += count;
     }
   }
+  in.Skip(static_cast<size_t>(p - start));
 }
 
 PictureSize ReadPcxHeader(ByteReader& in, size_t capacity) {
