@@ -8,9 +8,9 @@
 #include "video/palette.h"
 #include "video/spans.h"
 
-// The run-length bytes are walked in place: a stretch of literal pixels is
-// copied and a repeat filled as one block. Data that ends inside a row
-// fails as the reader does, at the offset where it ran out.
+// The run-length bytes are walked in place: literal pixels are stored as
+// they are met, long repeats filled as one block. Data that ends inside a
+// row fails as the reader does, at the offset where it ran out.
 void DecodePcxRows(int width, int height, uint8_t* dest, ByteReader& in) {
   const int lineLength = width + (width & 1);
   const uint8_t* const start = in.Rest();
@@ -21,29 +21,29 @@ void DecodePcxRows(int width, int height, uint8_t* dest, ByteReader& in) {
     in.Skip(static_cast<size_t>(p - start));
     in.U8();  // fails: nothing is left
   };
-  // Of `count` pixels from `filled` on, those stored: the pad byte of an odd width is not.
-  auto stored = [&](int filled, int count) {
-    return static_cast<size_t>(std::max(0, std::min(filled + count, width) - filled));
-  };
   for (int row = 0; row < height; ++row) {
     uint8_t* out = dest + static_cast<size_t>(row) * width;
     int filled = 0;
     while (filled < lineLength) {
       failIfAtEnd();
       if (*p < 0xC0) {
-        const uint8_t* from = p;
-        const uint8_t* stop = p + std::min<ptrdiff_t>(end - p, lineLength - filled);
-        while (p < stop && *p < 0xC0) ++p;
-        const int count = static_cast<int>(p - from);
-        std::memcpy(out + filled, from, stored(filled, count));
-        filled += count;
+        if (filled == width) {  // the pad byte of an odd width: read, not stored
+          ++p;
+          ++filled;
+          continue;
+        }
+        const uint8_t* stop = p + std::min<ptrdiff_t>(end - p, width - filled);
+        while (p < stop && *p < 0xC0) out[filled++] = *p++;
         continue;
       }
       // A repeat that runs past the row's end is cut there.
       const int count = std::min(*p++ & 0x3F, lineLength - filled);
       failIfAtEnd();
       const uint8_t value = *p++;
-      std::memset(out + filled, value, stored(filled, count));
+      const int stored = std::max(0, std::min(filled + count, width) - filled);
+      if (stored > 8) std::memset(out + filled, value, static_cast<size_t>(stored));
+      else
+        for (int i = 0; i < stored; ++i) out[filled + i] = value;
       filled += count;
     }
   }
