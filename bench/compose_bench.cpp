@@ -1,8 +1,8 @@
-// The span compositor: composing a frame against a plain copy of the same
-// number of bytes, sprites cut into the lines, and inserts on a crowded line.
+// The span compositor: composing a frame (compared with the frame memcpy of
+// baseline.cpp: the frame and the pictures stay in cache, as there), sprites
+// cut into the lines, and inserts on a crowded line.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -44,17 +44,7 @@ int PoolBlocks() {
   return n;
 }
 
-void BM_MemcpyFrame(benchmark::State& state) {
-  std::vector<uint8_t> from(640 * 480, 1), to(640 * 480);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), to.size());
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(to.size()));
-}
-BENCHMARK(BM_MemcpyFrame);
-
+// A picture as wide as the screen: the lines follow on in the source.
 void BM_ComposeBackgroundOnly(benchmark::State& state) {
   Scene scene;
   SetBackground(scene.background.data(), 0);
@@ -63,8 +53,26 @@ void BM_ComposeBackgroundOnly(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * 640 * 480);
+  state.SetLabel("640-wide picture, in cache");
 }
 BENCHMARK(BM_ComposeBackgroundOnly);
+
+// The view of a map as wide as the demo town's: every line starts a new
+// place in the picture.
+void BM_ComposeMapBackground(benchmark::State& state) {
+  Scene scene;
+  constexpr int kWidth = 1440, kHeight = 1080;
+  std::vector<uint8_t> map(kWidth * kHeight);
+  for (size_t i = 0; i < map.size(); ++i) map[i] = static_cast<uint8_t>(i * 5);
+  SetBackground(map.data(), 200 * kWidth + 300, kWidth, kHeight);
+  for (auto _ : state) {
+    ComposeFrame();
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 640 * 480);
+  state.SetLabel("1440-wide picture, in cache");
+}
+BENCHMARK(BM_ComposeMapBackground);
 
 void BM_Compose200Sprites(benchmark::State& state) {
   Scene scene;
@@ -75,6 +83,7 @@ void BM_Compose200Sprites(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * 640 * 480);
+  state.SetLabel("in cache");
 }
 BENCHMARK(BM_Compose200Sprites);
 

@@ -78,6 +78,29 @@ void BM_LoadMapTown(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMapTown)->Unit(benchmark::kMillisecond);
 
+// Resident memory, from /proc/self/statm, in KiB.
+double ResidentKiB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+// A hundred loads of the town: the memory a player has after a long
+// evening of map changes must be what the first one left.
+void BM_LoadMapTown100Times(benchmark::State& state) {
+  Town();
+  LoadMap(kTown, 0);
+  const double before = ResidentKiB();
+  for (auto _ : state)
+    for (int i = 0; i < 100; ++i) LoadMap(kTown, 0);
+  state.counters["rssBeforeKiB"] = before;
+  state.counters["rssAfterKiB"] = ResidentKiB();
+}
+BENCHMARK(BM_LoadMapTown100Times)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_DrawWorldAndComposeOnTheSquare(benchmark::State& state) {
   Town();
   LoadMap(kTown, 0);

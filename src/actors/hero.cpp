@@ -1,11 +1,8 @@
 #include "actors/hero.h"
 
-#include <vector>
-
 #include "actors/actors.h"
 #include "actors/battle.h"
 #include "actors/inventory.h"
-#include "common/files.h"
 #include "common/variables.h"
 #include "sprites/animation_sets.h"
 
@@ -18,8 +15,7 @@ constexpr int kStartMoney = 3000;
 
 void ReloadHeroSet() {
   const int charId = HeroFormCharacter();
-  std::vector<uint8_t> bytes = ReadWholeChecked(kAnimationIndexFile);
-  ByteReader info(bytes, kAnimationIndexFile);
+  ByteReader info = ReadIndexFile();
   ReadAnimationSet(info, charId, g_animation.sets[0], {false, false});
   if (g_animation.setCount < 1) g_animation.setCount = 1;
   PlayerActor().charId = static_cast<int16_t>(charId);

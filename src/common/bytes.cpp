@@ -44,6 +44,13 @@ const uint8_t* ByteReader::Bytes(size_t n) {
   return p;
 }
 
+void ByteReader::U16s(uint16_t* out, size_t count) {
+  if (count > Remaining() / 2)  // checked by count: twice a damaged count may wrap round
+    Fail("damaged or truncated: a table of %zu u16 values at offset %zu, the file has %zu", count, pos_, size_);
+  const uint8_t* p = Bytes(2 * count);
+  for (size_t i = 0; i < count; ++i) out[i] = LoadU16(p + 2 * i);
+}
+
 void ByteReader::Read(void* out, size_t n) {
   if (n) std::memcpy(out, Bytes(n), n);
 }

@@ -35,6 +35,8 @@ class ByteReader {
   int32_t I32();
   // `n` bytes in place; the pointer stays valid as long as the data.
   const uint8_t* Bytes(size_t n);
+  // A table of `count` u16 values, checked once for the whole table.
+  void U16s(uint16_t* out, size_t count);
   void Read(void* out, size_t n);
   void Skip(size_t n);
   void Seek(size_t pos);
@@ -42,6 +44,9 @@ class ByteReader {
   size_t Pos() const { return pos_; }
   size_t Size() const { return size_; }
   size_t Remaining() const { return size_ - pos_; }
+  // The unread bytes (Remaining() of them), for decoders that walk them
+  // themselves and then Skip what they used.
+  const uint8_t* Rest() const { return data_ + pos_; }
   const std::string& Name() const { return name_; }
 
   // A fatal error that names the file: "<name>: <what>".

@@ -20,12 +20,26 @@ std::string HostMode(const char* mode) {
   return m;
 }
 
-std::vector<uint8_t> ReadAll(FILE* f) {
-  std::vector<uint8_t> bytes;
-  uint8_t buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-  return bytes;
+// The size the file reports, as a hint only: a folder may report any number.
+size_t SizeHint(FILE* f) {
+  constexpr long kLargestHint = 1L << 28;
+  long size = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  std::rewind(f);
+  return size > 0 && size <= kLargestHint ? static_cast<size_t>(size) : 0;
+}
+
+// The whole file into `bytes`, whose memory is kept when it is large enough
+// already: one read when the hint is right (the byte past it shows the end).
+void ReadAll(FILE* f, std::vector<uint8_t>& bytes) {
+  bytes.resize(SizeHint(f) + 1);
+  size_t n = 0;
+  for (;;) {
+    n += std::fread(bytes.data() + n, 1, bytes.size() - n, f);
+    if (n < bytes.size()) break;  // the end, or an error, came first
+    bytes.resize(2 * n);
+  }
+  bytes.resize(n);
 }
 
 }  // namespace
@@ -61,16 +75,21 @@ bool GameFileExists(const char* path) {
 }
 
 std::vector<uint8_t> ReadWholeChecked(const char* path, const SourcePlace& where) {
-  FILE* f = OpenChecked(path, "rb", where);
-  std::vector<uint8_t> bytes = ReadAll(f);
-  std::fclose(f);
+  std::vector<uint8_t> bytes;
+  ReadWholeChecked(path, bytes, where);
   return bytes;
+}
+
+void ReadWholeChecked(const char* path, std::vector<uint8_t>& into, const SourcePlace& where) {
+  FILE* f = OpenChecked(path, "rb", where);
+  ReadAll(f, into);
+  std::fclose(f);
 }
 
 bool ReadWholeIfExists(const char* path, std::vector<uint8_t>& out) {
   FILE* f = OpenResolved(path, "rb");
   if (!f) return false;
-  out = ReadAll(f);
+  ReadAll(f, out);
   std::fclose(f);
   return true;
 }

@@ -24,7 +24,11 @@ bool GameFileExists(const char* path);
 // The whole file, opened with OpenChecked.
 std::vector<uint8_t> ReadWholeChecked(const char* path,
                                       const SourcePlace& where = SourcePlace::Here());
-// The whole file if it can be opened.
+// The same into `into`, which keeps its memory from one read to the next:
+// the loaders that run at every map change take no new memory.
+void ReadWholeChecked(const char* path, std::vector<uint8_t>& into,
+                      const SourcePlace& where = SourcePlace::Here());
+// The whole file into `out` (its memory reused) if it can be opened.
 bool ReadWholeIfExists(const char* path, std::vector<uint8_t>& out);
 
 // Zero-filled blocks whose failed allocation stops the program.

@@ -14,6 +14,10 @@
 
 namespace {
 
+// The bytes of the last map file read, kept so that the next map takes no
+// new memory for its file.
+std::vector<uint8_t> g_mapFileBytes;
+
 void ReadGeometry(ByteReader& in) {
   const int width = in.U16(), height = in.U16();
   if (width == 0 || height == 0 || width % kCellPixels || height % kCellPixels)
@@ -26,10 +30,22 @@ void ReadGeometry(ByteReader& in) {
 }
 
 void ReadCells(ByteReader& in) {
+  const uint8_t* p = in.Bytes(4 * static_cast<size_t>(kMapCells));
   for (MapCell& c : g_map.cells) {
-    c.depthRow = in.U16();
-    c.tile = in.U16();
+    c = {LoadU16(p), LoadU16(p + 2)};
+    p += 4;
   }
+}
+
+// The tile block is kept from map to map and only grows: a map change
+// takes no new memory for its tiles.
+uint8_t* TileBlock(size_t bytes) {
+  if (bytes > g_map.tileBlockSize || !g_map.tileBlock) {
+    FreeChecked(g_map.tileBlock);
+    AllocChecked(g_map.tileBlock, bytes);
+    g_map.tileBlockSize = bytes;
+  }
+  return g_map.tileBlock;
 }
 
 // Tile t starts after the sizes of the tiles before it; a tile of size 0 has none.
@@ -37,12 +53,11 @@ void ReadTiles(ByteReader& in) {
   const int count = in.U16();
   if (count > kMaxTiles) FatalError("%s", K("타일이 너무 많습니다."));
   in.U16();
-  std::vector<uint16_t> sizes(count);
-  for (uint16_t& s : sizes) s = in.U16();
+  uint16_t sizes[kMaxTiles];
+  in.U16s(sizes, count);
   const uint32_t total = in.U32();
   if (total > in.Remaining()) in.Fail("tile data of %u bytes runs past the end of the file", total);
-  AllocChecked(g_map.tileBlock, total);
-  in.Read(g_map.tileBlock, total);
+  in.Read(TileBlock(total), total);
   g_map.tileCount = count;
   size_t start = 0;
   for (int t = 0; t < count; ++t) {
@@ -81,7 +96,6 @@ const uint8_t* OverlayTile(int column, int row) {
 }
 
 void ReadMapFile(ByteReader& in) {
-  FreeChecked(g_map.tileBlock);
   std::fill(std::begin(g_map.tiles), std::end(g_map.tiles), nullptr);
   g_map.tileCount = 0;
   in.Skip(kMapHeaderSkip);
@@ -100,8 +114,8 @@ void ReadMapFile(ByteReader& in) {
 void LoadMapFile(const char* fileName) {
   PathBuffer path;
   DataPath(path, kDirMap, fileName);
-  std::vector<uint8_t> bytes = ReadWholeChecked(path);
-  ByteReader in(bytes, path);
+  ReadWholeChecked(path, g_mapFileBytes);
+  ByteReader in(g_mapFileBytes, path);
   ReadMapFile(in);
 }
 
@@ -120,6 +134,7 @@ void ReleaseMap() {
   FreeChecked(g_map.tileBlock);
   FreeObjectSets();
   g_map = {};
+  g_mapFileBytes = {};
 }
 
 void ReadBundleSections(ByteReader& in) {

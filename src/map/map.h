@@ -57,7 +57,8 @@ struct MapState {
 
   MapCell cells[kMapCells] = {};
   int32_t tileCount = 0;
-  uint8_t* tileBlock = nullptr;
+  uint8_t* tileBlock = nullptr;  // kept from map to map, grown when a map needs more
+  size_t tileBlockSize = 0;
   const uint8_t* tiles[kMaxTiles] = {};  // null for a tile of size 0
 
   int32_t objectCount = 0;
@@ -82,14 +83,15 @@ struct MapState {
 };
 extern MapState g_map;
 
-// Frees the tile block and the object sets and forgets the map.
+// Frees the tile block, the file's bytes and the object sets and forgets
+// the map.
 void ReleaseMap();
 
 constexpr size_t kMapHeaderSkip = 10;
 constexpr size_t kAfterCellsSkip = 802;  // after the 10,000 cells: the tiles start at 40,816
 constexpr int kMapPaletteEntries = 128;
 
-// Reads a whole map file: geometry, cells, tiles into a new tile block, the
+// Reads a whole map file: geometry, cells, tiles into the tile block, the
 // picture into the background image and palette entries 0..127 into the
 // working palette. Sizes that do not fit the tables, a tile whose runs
 // leave its cell, a cell naming a tile the file lacks or a short file are

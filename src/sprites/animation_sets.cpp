@@ -12,6 +12,8 @@ AnimationState g_animation;
 
 namespace {
 
+constexpr size_t kImagesBufferSize = 1 << 16;
+
 // Blows the art of a few characters leaves without a strike value.
 struct StrikeFixUp {
   int16_t charId;
@@ -117,9 +119,13 @@ void DropFrames(AnimationSet& set) {
 
 }  // namespace
 
+ByteReader ReadIndexFile() {
+  ReadWholeChecked(kAnimationIndexFile, g_animation.indexBytes);
+  return ByteReader(g_animation.indexBytes, kAnimationIndexFile);
+}
+
 void ReadAnimationIndex() {
-  std::vector<uint8_t> bytes = ReadWholeChecked(kAnimationIndexFile);
-  ByteReader info(bytes, kAnimationIndexFile);
+  ByteReader info = ReadIndexFile();
   ReadAnimationIndex(info);
 }
 
@@ -148,6 +154,10 @@ void OpenCharacterImages() {
     DataPath(path, kDirCdChar, kCharacterImageFile);
     g_animation.images = OpenChecked(path, "rb");
   }
+  // Frames are fetched one at a time at every map load, mostly close to the
+  // one before: a large buffer serves most of them without a read.
+  g_animation.imagesBuffer.resize(kImagesBufferSize);
+  std::setvbuf(g_animation.images, g_animation.imagesBuffer.data(), _IOFBF, kImagesBufferSize);
   std::fseek(g_animation.images, 0, SEEK_END);
   g_animation.imagesSize = static_cast<size_t>(std::max(0L, std::ftell(g_animation.images)));
 }
@@ -196,8 +206,7 @@ void LoadAnimationSets(const int16_t* charIds, int count, const char* mapName) {
   g_animation.mapName = mapName;
   if (count < 0 || count > kAnimationSets)
     FatalError("%s: %d animation sets for one map (at most %d)", kAnimationIndexFile, count, kAnimationSets);
-  std::vector<uint8_t> bytes = ReadWholeChecked(kAnimationIndexFile);
-  ByteReader info(bytes, kAnimationIndexFile);
+  ByteReader info = ReadIndexFile();
   for (int i = 0; i < count; ++i) ReadAnimationSet(info, charIds[i], g_animation.sets[i], {true, true});
   g_animation.setCount = count;
   if (count == 0) return;
@@ -212,8 +221,7 @@ int WeaponSetCharacter(int heroCharId, int weapon) {
 }
 
 void ReadWeaponSet(int charId) {
-  std::vector<uint8_t> bytes = ReadWholeChecked(kAnimationIndexFile);
-  ByteReader info(bytes, kAnimationIndexFile);
+  ByteReader info = ReadIndexFile();
   ReadAnimationSet(info, charId, g_animation.weapon, {false, false});
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/bytes.h"
 
@@ -73,9 +74,13 @@ struct AnimationState {
   int32_t setCount = 0;
   AnimationSet sets[kAnimationSets];
   AnimationSet weapon;  // the hero's weapon animations
+  std::vector<uint8_t> indexBytes;  // "all.ifo" as last read, its memory kept for the next read
+  std::vector<char> imagesBuffer;   // the read buffer of "all.img"
 };
 extern AnimationState g_animation;
 
+// "all.ifo" read whole (a missing file is fatal), valid until the next read.
+ByteReader ReadIndexFile();
 // Start-up: the index of "all.ifo" (a missing file is fatal).
 void ReadAnimationIndex();
 // The same from the file's bytes already read.

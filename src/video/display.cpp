@@ -76,26 +76,60 @@ void MoveOffFadeEntries() {
   const FrameBuffer& f = g_display.frame;
   for (int r = 0; r < kScreenHeight; ++r) {
     uint8_t* p = pixels + f.rowOffset[r];
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (p[x] == 0) p[x] = 254;
-      else if (p[x] == 255) p[x] = 240;
+    for (int x = 0; x < kScreenWidth; ++x) {  // without branches, so that it vectorises
+      const uint8_t v = p[x];
+      p[x] = v == 0 ? 254 : v == 255 ? 240 : v;
     }
   }
 }
 
+namespace {
+
+void ComposeLine(uint8_t* row, const Span* span) {
+  int column = 0;
+  for (;;) {
+    if (span->length > 0 && span->source) std::memcpy(row + column, span->source, span->length);
+    column += span->length;
+    if (column >= kLineWidth) return;  // the last span's next is never followed
+    span = span->next;
+  }
+}
+
+// The picture a line shows when it is one span of the whole line.
+const uint8_t* WholeLineSource(int line) {
+  const Span* span = g_spans.lines[line];
+  return span->length == kLineWidth ? span->source : nullptr;
+}
+
+// The lines from `first` on that carry on the picture of line `first` without a
+// break in the source or in the frame: one long copy runs at twice the speed of
+// as many line copies (a full-screen picture, or a map as wide as the screen).
+int UnbrokenLines(int first, int end) {
+  const FrameBuffer& f = g_display.frame;
+  const uint8_t* source = WholeLineSource(first);
+  int n = 1;
+  while (first + n < end && WholeLineSource(first + n) == source + n * kLineWidth &&
+         f.rowOffset[first + n] == f.rowOffset[first] + n * kLineWidth)
+    ++n;
+  return n;
+}
+
+}  // namespace
+
+// Row 0 and row 479 of the frame stay black; the lines between come from the
+// chains.
 void ComposeFrame() {
   if (g_display.outputSuspended) return;
   uint8_t* pixels = AccessFrameBuffer();
   const FrameBuffer& f = g_display.frame;
-  for (int r = 0; r < kScreenHeight - 1; ++r) {
-    uint8_t* row = pixels + f.rowOffset[r];
-    const Span* span = g_spans.lines[r];
-    int column = 0;
-    while (column < kLineWidth) {
-      if (span->length > 0 && span->source) std::memcpy(row + column, span->source, span->length);
-      column += span->length;
-      if (column >= kLineWidth) break;  // the last span's next is never followed
-      span = span->next;
+  for (int r = 1; r < kScreenHeight - 1;) {
+    if (WholeLineSource(r)) {
+      const int n = UnbrokenLines(r, kScreenHeight - 1);
+      std::memcpy(pixels + f.rowOffset[r], WholeLineSource(r), static_cast<size_t>(n) * kLineWidth);
+      r += n;
+    } else {
+      ComposeLine(pixels + f.rowOffset[r], g_spans.lines[r]);
+      ++r;
     }
   }
   std::memset(pixels + f.rowOffset[kScreenHeight - 1], 0, f.pitch);

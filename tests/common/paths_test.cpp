@@ -79,6 +79,20 @@ TEST_F(PathsTest, MissingFileNamesPathModuleAndLine) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "palette");
 }
 
+TEST_F(PathsTest, FilesReadIntoOneBufferKeepItsMemoryAndAFolderReadsAsNothing) {
+  std::vector<uint8_t> bytes;
+  ReadWholeChecked("D\\..\\cddata\\G.pal", bytes);
+  const uint8_t* memory = bytes.data();
+  std::ofstream(root_ / "CDDATA" / "short.pal") << "pal";
+  ReadWholeChecked("D\\..\\cddata\\short.pal", bytes);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "pal");
+  ReadWholeChecked("D\\..\\cddata\\G.pal", bytes);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "palette");
+  EXPECT_EQ(bytes.data(), memory) << "a file no larger than the last takes no new memory";
+  EXPECT_TRUE(ReadWholeIfExists((root_ / "CDDATA").string().c_str(), bytes));
+  EXPECT_TRUE(bytes.empty());
+}
+
 TEST_F(PathsTest, UserFilesAreAbsolutePathsInTheWorkingFolderAndTheSettingsAreWrittenThere) {
   std::ofstream(root_ / "init.txt") << "old";
   SetDataRoot(fs::relative(root_).string());

@@ -61,6 +61,25 @@ TEST(ByteReader, ReadsLittleEndianAndRefusesToReadPastTheEnd) {
   ThrowOnFatal(false);
 }
 
+TEST(ByteReader, TablesAreCheckedWholeAndCountsThatWrapAreRefused) {
+  const uint8_t data[] = {0x01, 0x00, 0xFF, 0xFF, 0x34, 0x12, 0x00};
+  ThrowOnFatal(true);
+  for (size_t count : {size_t{4}, SIZE_MAX / 2 + 2, SIZE_MAX}) {
+    ByteReader in(data, sizeof data, "table.dat");
+    uint16_t out[4] = {};
+    EXPECT_THROW(in.U16s(out, count), FatalException) << count;
+    EXPECT_EQ(in.Pos(), 0u) << count;
+  }
+  ByteReader in(data, sizeof data, "table.dat");
+  uint16_t out[3] = {};
+  in.U16s(out, 3);
+  EXPECT_EQ(out[0], 1);
+  EXPECT_EQ(out[1], 0xFFFF);
+  EXPECT_EQ(out[2], 0x1234);
+  EXPECT_EQ(in.Remaining(), 1u);
+  ThrowOnFatal(false);
+}
+
 TEST(Korean, ProgramTextsBecomeCp949) {
   EXPECT_EQ(std::string(K("달무리")), "\xB4\xDE\xB9\xAB\xB8\xAE");
   EXPECT_EQ(Cp949ToUtf8("\xB4\xDE\xB9\xAB\xB8\xAE"), "달무리");

@@ -66,4 +66,34 @@ TEST(PcxRows, EvenWidthsKeepEveryByteAndRepeatsStopAtTheRowEnd) {
   EXPECT_EQ(in.Remaining(), 0u);
 }
 
+TEST(PcxRows, OddWidthsDropThePadByteAndShortDataFailsWhereItEnds) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> data;
+    std::vector<uint8_t> rows;  // two rows of 3; empty: the data is short
+    const char* offset;         // where a short read is reported
+  };
+  const Case cases[] = {
+      // Each file row is 4 bytes: the fourth is the pad, read and not stored.
+      {"literal pads", {1, 2, 3, 9, 4, 5, 6, 9}, {1, 2, 3, 4, 5, 6}, nullptr},
+      {"a repeat over the pad", {0xC4, 7, 0xC1, 8, 0xC3, 6}, {7, 7, 7, 8, 6, 6}, nullptr},
+      {"a repeat of 0 stores nothing", {0xC0, 5, 0xC4, 7, 0xC4, 1}, {7, 7, 7, 1, 1, 1}, nullptr},
+      {"short in a literal", {1, 2, 3, 9, 4}, {}, "at offset 5"},
+      {"short before a repeat's value", {0xC4, 7, 0xC4}, {}, "at offset 3"},
+  };
+  for (const Case& c : cases) {
+    ByteReader in(c.data, "rows");
+    uint8_t out[6] = {};
+    if (c.rows.empty()) {
+      const std::string message = FatalMessage([&] { DecodePcxRows(3, 2, out, in); });
+      EXPECT_NE(message.find(std::string("rows: damaged or truncated: 1 bytes needed ") + c.offset), std::string::npos)
+          << c.what << ": " << message;
+      continue;
+    }
+    DecodePcxRows(3, 2, out, in);
+    EXPECT_EQ(std::vector<uint8_t>(out, out + 6), c.rows) << c.what;
+    EXPECT_EQ(in.Remaining(), 0u) << c.what;
+  }
+}
+
 }  // namespace

@@ -78,3 +78,49 @@ TEST_F(DisplayTest, BackgroundWrapsPastTheEndOfTheImage) {
   EXPECT_EQ(g_spans.lines[479]->length, 640);
   EXPECT_EQ(g_spans.lines[479]->source, image_.data() + 100);
 }
+
+// Whole lines that follow on in the source are copied together; every break
+// in that (a cut line, a line of another picture, a line with no picture, a
+// wrap, a frame with a wider pitch) must still come out line by line.
+TEST_F(DisplayTest, LinesCopiedTogetherStopAtEveryBreak) {
+  std::vector<uint8_t> other(640, 33);
+  const uint8_t sprite[5] = {90, 91, 92, 93, 94};
+  struct Case {
+    const char* name;
+    int pitch;
+    int offset;
+    void (*cut)(const uint8_t* other, const uint8_t* sprite);
+  };
+  const Case cases[] = {
+      {"one picture", 640, 0, [](const uint8_t*, const uint8_t*) {}},
+      {"cut lines", 640, 0,
+       [](const uint8_t*, const uint8_t* sprite) {
+         InsertSpan(100, 1, 5, sprite);
+         InsertSpan(0, 200, 5, sprite);
+         InsertSpan(635, 477, 5, sprite);
+       }},
+      {"other pictures", 640, 0,
+       [](const uint8_t* other, const uint8_t*) {
+         g_spans.lines[50]->source = other;
+         g_spans.lines[51]->source = nullptr;
+       }},
+      {"a wrap", 640, 640 * 400 + 3, [](const uint8_t*, const uint8_t*) {}},
+      {"a wider pitch", 1280, 0, [](const uint8_t*, const uint8_t*) {}},
+  };
+  for (const Case& c : cases) {
+    SetFramePitch(c.pitch);
+    std::memset(g_display.frame.pixels, 0xEE, static_cast<size_t>(c.pitch) * 480);
+    SetBackground(image_.data(), c.offset);
+    c.cut(other.data(), sprite);
+    ComposeFrame();
+    for (int y = 1; y < 479; ++y) {
+      int x = 0;
+      for (const Span* s = g_spans.lines[y]; x < 640; s = s->next)
+        for (int i = 0; i < s->length; ++i, ++x)
+          ASSERT_EQ(Pixel(x, y), s->source ? s->source[i] : 0xEE) << c.name << ": " << x << ", " << y;
+    }
+    EXPECT_EQ(Pixel(0, 0), 0) << c.name;
+    EXPECT_EQ(Pixel(639, 479), 0) << c.name;
+  }
+  SetFramePitch(640);
+}
