@@ -3,6 +3,7 @@
 // cut into the lines, and inserts on a crowded line.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -73,6 +74,23 @@ void BM_ComposeMapBackground(benchmark::State& state) {
   state.SetLabel("1440-wide picture, in cache");
 }
 BENCHMARK(BM_ComposeMapBackground);
+
+// The like-for-like baseline of the one above: the same 480 lines of 640
+// bytes copied out of a 1440-wide picture, one memcpy a line. A view of a
+// wide map can never be one block copy; this is the least it can cost.
+void BM_MemcpyMapRows(benchmark::State& state) {
+  constexpr int kWidth = 1440, kHeight = 1080;
+  std::vector<uint8_t> map(kWidth * kHeight, 1), frame(640 * 480);
+  for (auto _ : state) {
+    const uint8_t* from = map.data() + 200 * kWidth + 300;
+    for (int y = 0; y < 480; ++y) std::memcpy(frame.data() + 640 * y, from + kWidth * y, 640);
+    benchmark::DoNotOptimize(frame.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * 640 * 480);
+  state.SetLabel("480 lines of a 1440-wide picture, in cache");
+}
+BENCHMARK(BM_MemcpyMapRows);
 
 void BM_Compose200Sprites(benchmark::State& state) {
   Scene scene;
