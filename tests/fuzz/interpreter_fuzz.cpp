@@ -203,8 +203,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   });
   g_backend->capped = false;
   Drain();
-  // Another map (or the town again) was loaded: the town is loaded once more
-  // and its new tables become those of the start.
+  // Another map was loaded (or the tile block moved): the town is loaded
+  // once more and its new tables become those of the start. The town loaded
+  // again keeps its block and gives the same tables, so it needs nothing.
   if (g_map.tileBlock != g_start->map.tileBlock || g_map.mapNumber != g_start->map.mapNumber) {
     Guarded([&] {
       g_loop = g_start->loop;
