@@ -8,18 +8,6 @@
 #include "sprites/picture.h"
 #include "video/spans.h"
 
-bool ReadHostFile(const std::string& path, std::vector<uint8_t>& out) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  out.clear();
-  uint8_t buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
-  bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
-
 void LoadedBank::Read(const std::vector<uint8_t>& bytes, const std::string& name) {
   ByteReader in(bytes, name);
   ReadSpriteBank(in, bank);

@@ -1,11 +1,13 @@
 #pragma once
-// What the data tool's commands share: reading a host file with the data
-// tree it belongs to, palettes for export, and X,Y option values.
+// What the data tool's commands share: a host file with the data tree it
+// belongs to (read with common's ReadHostFile), palettes for export, and
+// X,Y option values.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/files.h"
 #include "sprites/picture.h"
 #include "sprites/sprite_bank.h"
 
@@ -14,8 +16,6 @@ struct InfoFile {
   std::vector<uint8_t> bytes;
   std::string dataRoot;  // the tree the file belongs to, for what it refers to
 };
-
-bool ReadHostFile(const std::string& path, std::vector<uint8_t>& out);
 
 // A bank read by the game's loader, freed however the command ends.
 struct LoadedBank {

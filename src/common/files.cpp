@@ -86,6 +86,15 @@ void ReadWholeChecked(const char* path, std::vector<uint8_t>& into, const Source
   std::fclose(f);
 }
 
+bool ReadHostFile(const std::string& path, std::vector<uint8_t>& out) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  ReadAll(f, out);
+  const bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
 bool ReadWholeIfExists(const char* path, std::vector<uint8_t>& out) {
   FILE* f = OpenResolved(path, "rb");
   if (!f) return false;

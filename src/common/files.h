@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "common/source.h"
@@ -30,6 +31,9 @@ void ReadWholeChecked(const char* path, std::vector<uint8_t>& into,
                       const SourcePlace& where = SourcePlace::Here());
 // The whole file into `out` (its memory reused) if it can be opened.
 bool ReadWholeIfExists(const char* path, std::vector<uint8_t>& out);
+// A host file named as the system names it (the tools' own paths, not the
+// game's): false when it cannot be opened or read.
+bool ReadHostFile(const std::string& path, std::vector<uint8_t>& out);
 
 // Zero-filled blocks whose failed allocation stops the program.
 void* AllocBlock(size_t bytes, const SourcePlace& where);
