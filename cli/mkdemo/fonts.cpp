@@ -12,7 +12,7 @@
 #include "formats/fonts.h"
 #include "mkdemo/demo.h"
 #include "text/compose.h"
-#include "text/ks_johab.h"
+#include "common/hangul_johab.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ bool CollectSyllables(const Unifont& font, std::vector<Syllable>& out) {
   for (int k = 0; k < kKsSyllableCount; ++k) {
     Syllable s{static_cast<uint8_t>(kKsFirstLead + k / kKsRowLength),
                static_cast<uint8_t>(kKsFirstTrail + k % kKsRowLength), 0, {}};
-    s.johab = KsToJohab(s.lead, s.trail);
+    s.johab = Cp949ToJohab(s.lead, s.trail);
     const char cp949[3] = {static_cast<char>(s.lead), static_cast<char>(s.trail), 0};
     std::u32string text = DecodeUtf8(Cp949ToUtf8(cp949));
     auto glyph = text.size() == 1 ? font.find(text[0]) : font.end();
