@@ -70,7 +70,8 @@ class Backend {
 // With `quitWhenDone` it posts the quit once the script has nothing left to
 // play (at once for an empty script), so a run without --frames still ends.
 std::unique_ptr<Backend> MakeHeadlessBackend(InputScript input, bool quitWhenDone = false);
-std::unique_ptr<Backend> MakeSdlBackend(bool windowed);
+// `scale`: the window's size in 640x480 steps; 0 takes the largest the desktop holds.
+std::unique_ptr<Backend> MakeSdlBackend(bool windowed, int scale = 0);
 
 // Installs the backend; without one, boxes go to stderr and the clock is real.
 void UseBackend(std::unique_ptr<Backend> backend);
