@@ -100,8 +100,16 @@ void KillTimer(int id);
 // GetAsyncKeyState: bit 15 when down now, bit 0 when pressed since the
 // previous query of that key (the query clears it).
 uint16_t AsyncKeyState(int vk);
-void KeyEvent(int vk, bool down);  // backends report key changes here
+void KeyEvent(int vk, bool down);  // a change of a key the game reads
 void ReleaseAllKeys();
+
+// The player's key map: backends report the keys pressed on the keyboard
+// here, and each reaches the game as the key it is routed to (at first
+// itself). A game key stays down while any key routed to it is down.
+void PlayerKeyEvent(int key, bool down);
+// Routes `key` to `gameKey`; 0 silences it.
+void RouteKey(int key, int gameKey);
+void ResetKeyRoutes();
 
 uint32_t Ticks();  // timeGetTime: milliseconds, wrapping
 
@@ -133,6 +141,8 @@ bool ReplaceFileWhole(const std::string& path, const std::vector<uint8_t>& bytes
 
 // Frames shown so far (presents and immediate palette changes).
 int FramesShown();
+// Writes the frame on screen as a PNG file, as --shot would have written it.
+bool WriteShownFrame(const std::string& file);
 // Test harness: a quit message once `quitAfterFrames` frames have been shown
 // (0: never), and shown frame N written to a PNG file.
 void SetFrameHarness(int quitAfterFrames, std::vector<Shot> shots);
@@ -163,5 +173,7 @@ bool ShotsFailed();
 
 // Virtual-key names of the input scripts: "LEFT", "A", "NUMPAD5", ...; -1 if unknown.
 int VirtualKeyFromName(const std::string& name);
+// The name VirtualKeyFromName reads back as `vk`; "" for a key without one.
+std::string VirtualKeyName(int vk);
 
 }  // namespace platform
