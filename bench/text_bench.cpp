@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "common/hangul_johab.h"
 #include "common/random.h"
 #include "text/dialogue.h"
 #include "text/fonts.h"
-#include "text/ks_johab.h"
 #include "text/requests.h"
 #include "video/display.h"
 

@@ -19,8 +19,10 @@
 
 namespace {
 
+constexpr int kMaxWindowScale = 8;
+
 const char* kUsage =
-    "usage: dalmuri [--data DIR] [--windowed | --fullscreen] [--settings FILE] [--movies]\n"
+    "usage: dalmuri [--data DIR] [--windowed | --fullscreen] [--scale N] [--settings FILE] [--movies]\n"
     "               [--headless] [--input FILE] [--frames N] [--shot N:FILE.png]...\n"
     "               [--dump-state FILE] [--sound-log FILE] [--record FILE | --replay FILE]\n"
     "               [--equip ITEM[,ITEM]...]\n";
@@ -28,6 +30,7 @@ const char* kUsage =
 struct Options {
   std::string data = ".";
   int displayMode = -1;
+  int scale = 0;  // the largest the desktop holds
   bool headless = false;
   std::string input;
   int frames = 0;
@@ -68,6 +71,9 @@ Options Parse(CommandLine& line) {
       o.displayMode = 1;
     } else if (line.Is("--fullscreen")) {
       o.displayMode = 0;
+    } else if (line.Is("--scale")) {
+      o.scale = line.Number(1, kMaxWindowScale, "window scale");
+      if (o.displayMode < 0) o.displayMode = 1;  // a scale is the window's
     } else if (line.Is("--settings")) {
       g_settings.frontEnd = true;
       g_settings.file = Absolute(line.Value());
@@ -138,7 +144,7 @@ int main(int argc, char** argv) {
   if (o.headless)
     platform::UseBackend(platform::MakeHeadlessBackend(std::move(input), o.frames == 0));
   else
-    platform::UseBackend(platform::MakeSdlBackend(o.displayMode == 1));
+    platform::UseBackend(platform::MakeSdlBackend(o.displayMode == 1, o.scale));
   platform::SetFrameHarness(o.frames, o.shots);
   StartJournal(line, o);
   ResetInput();

@@ -53,7 +53,7 @@ Options Parse(CommandLine& line) {
   return o;
 }
 
-// Pixels a KS X 1001 text advances in DrawText.
+// Pixels a CP949 text advances in DrawText.
 int TextWidth(const std::string& text) {
   int width = 0;
   for (size_t i = 0; i < text.size(); ++i) {

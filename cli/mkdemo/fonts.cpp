@@ -12,7 +12,7 @@
 #include "formats/fonts.h"
 #include "mkdemo/demo.h"
 #include "text/compose.h"
-#include "text/ks_johab.h"
+#include "common/hangul_johab.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ bool CollectSyllables(const Unifont& font, std::vector<Syllable>& out) {
   for (int k = 0; k < kKsSyllableCount; ++k) {
     Syllable s{static_cast<uint8_t>(kKsFirstLead + k / kKsRowLength),
                static_cast<uint8_t>(kKsFirstTrail + k % kKsRowLength), 0, {}};
-    s.johab = KsToJohab(s.lead, s.trail);
+    s.johab = Cp949ToJohab(s.lead, s.trail);
     const char cp949[3] = {static_cast<char>(s.lead), static_cast<char>(s.trail), 0};
     std::u32string text = DecodeUtf8(Cp949ToUtf8(cp949));
     auto glyph = text.size() == 1 ? font.find(text[0]) : font.end();
@@ -159,6 +159,28 @@ uint8_t* ShapeGlyph(HangulFont& font, int shape) {
   return font.final[f / kFinalGlyphs][f % kFinalGlyphs];
 }
 
+// Shapes no KS X 1001 syllable uses (some finals under some vowels, as in
+// 뷁 and 햏) take the same jamo's shape of the first set that has one, so
+// that the syllables CP949 adds still show every part. The fitted shapes,
+// and so the KS X 1001 syllables, are left as they are.
+void BorrowUnusedShapes(const Model& model, HangulFont& font) {
+  struct Kind {
+    int base, sets, glyphs;
+  };
+  const Kind kinds[] = {{kInitialBase, kInitialSets, kInitialGlyphs},
+                        {kVowelBase, kVowelSets, kVowelGlyphs},
+                        {kFinalBase, kFinalSets, kFinalGlyphs}};
+  for (const Kind& k : kinds)
+    for (int shape = k.base; shape < k.base + k.sets * k.glyphs; ++shape) {
+      if (!model.users[shape].empty()) continue;
+      for (int donor = k.base + (shape - k.base) % k.glyphs; donor < k.base + k.sets * k.glyphs; donor += k.glyphs)
+        if (!model.users[donor].empty()) {
+          std::memcpy(ShapeGlyph(font, shape), ShapeGlyph(font, donor), kGlyph16Bytes);
+          break;
+        }
+    }
+}
+
 void FitHangul(const std::vector<Syllable>& syllables, HangulFont& font) {
   const Model model = BuildModel(syllables);
   font = HangulFont{};
@@ -172,6 +194,7 @@ void FitHangul(const std::vector<Syllable>& syllables, HangulFont& font) {
     for (int shape = 0; shape < kShapeCount; ++shape)
       if (fit.on[shape]) ShapeGlyph(font, shape)[y * 2 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
   }
+  BorrowUnusedShapes(model, font);
   std::memcpy(font.vowel[kSharedVowelSet], font.vowel[kVowelSetWithFinal], sizeof font.vowel[kSharedVowelSet]);
 }
 

@@ -16,6 +16,10 @@ bool CommandLine::Next() {
     operands_ = true;
     return Next();
   }
+  if (word_ == "--version") {
+    std::printf("%s %s\n", program_.c_str(), DALMURI_VERSION);
+    std::exit(0);
+  }
   if (word_ == "--help" || word_ == "-h") {
     std::fputs(usage_.c_str(), stdout);
     std::exit(0);

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the game and of the tools, read one word at a time.
-// Every program answers --help and -h with its usage on stdout, and every
+// Every program answers --help and -h with its usage on stdout, --version
+// with its name and the game's version, and every
 // mistake with "PROGRAM: PROBLEM" and the usage on stderr, exit status 2.
 // A word "--" ends the options: every word after it is an operand.
 #include <string>

@@ -1,8 +1,10 @@
 #include "common/dialogue_layout.h"
 
+#include "common/hangul_johab.h"
+
 bool FontsDraw(uint8_t lead, uint8_t trail) {
   if (lead < 0x80) return lead >= ' ' && lead < 0x7f;
-  return lead >= 0xB0 && lead <= 0xC8 && trail >= 0xA1 && trail <= 0xFE;
+  return Cp949ToJohab(lead, trail) != 0;
 }
 
 DialogueMeasure MeasureDialogueText(std::string_view text) {

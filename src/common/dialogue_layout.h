@@ -14,8 +14,8 @@ constexpr int kChoiceCellWidth = 150;    // choices stand this far apart
 // ' , . and ` take half a cell.
 inline bool IsNarrowCharacter(uint8_t c) { return c == '\'' || c == ',' || c == '.' || c == '`'; }
 
-// The fonts hold printable ASCII and the 2,350 Hangul syllables of KS X 1001
-// (lead bytes 0xB0..0xC8, trail bytes 0xA1..0xFE); anything else shows blank.
+// The fonts hold printable ASCII and compose every two-byte Hangul syllable
+// of CP949; anything else (symbols, Hanja, jamo) shows blank.
 bool FontsDraw(uint8_t lead, uint8_t trail);
 
 // What the box makes of a text: the lines it takes (a '/' or '\' breaks a

@@ -25,7 +25,7 @@ class Headless final : public Backend {
     due_.clear();
     input_.Poll(FramesShown(), Probe(), due_);
     for (const InputScript::Action& a : due_) {
-      if (a.kind == InputScript::Action::Key) KeyEvent(a.vk, a.down);
+      if (a.kind == InputScript::Action::Key) PlayerKeyEvent(a.vk, a.down);
       if (a.kind == InputScript::Action::Quit) PostQuit(0);
     }
     // Used up: the game still shows one frame after the last line, so that

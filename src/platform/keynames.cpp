@@ -5,18 +5,24 @@
 
 namespace platform {
 
+namespace {
+
+struct Named {
+  const char* name;
+  int vk;
+};
+// The first name of a key is the one written.
+const Named kNamed[] = {
+    {"BACK", 8},    {"TAB", 9},     {"ENTER", 13},  {"RETURN", 13}, {"SHIFT", 16},
+    {"CTRL", 17},   {"CONTROL", 17}, {"ALT", 18},   {"MENU", 18},   {"PAUSE", 19},
+    {"ESCAPE", 27}, {"ESC", 27},    {"SPACE", 32},  {"PRIOR", 33},  {"NEXT", 34},
+    {"END", 35},    {"HOME", 36},   {"LEFT", 37},   {"UP", 38},     {"RIGHT", 39},
+    {"DOWN", 40},   {"INSERT", 45}, {"DELETE", 46}, {"NUMLOCK", 144},
+};
+
+}  // namespace
+
 int VirtualKeyFromName(const std::string& name) {
-  struct Named {
-    const char* name;
-    int vk;
-  };
-  static const Named kNamed[] = {
-      {"BACK", 8},    {"TAB", 9},      {"RETURN", 13}, {"ENTER", 13},   {"SHIFT", 16},
-      {"CONTROL", 17}, {"CTRL", 17},   {"MENU", 18},   {"ALT", 18},     {"PAUSE", 19},
-      {"ESCAPE", 27}, {"ESC", 27},     {"SPACE", 32},  {"PRIOR", 33},   {"NEXT", 34},
-      {"END", 35},    {"HOME", 36},    {"LEFT", 37},   {"UP", 38},      {"RIGHT", 39},
-      {"DOWN", 40},   {"INSERT", 45},  {"DELETE", 46}, {"NUMLOCK", 144},
-  };
   std::string up;
   for (char c : name) up += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   for (const Named& n : kNamed)
@@ -30,6 +36,15 @@ int VirtualKeyFromName(const std::string& name) {
     if (n >= 1 && n <= 12 && std::to_string(n) == up.substr(1)) return 111 + n;
   }
   return -1;
+}
+
+std::string VirtualKeyName(int vk) {
+  for (const Named& n : kNamed)
+    if (vk == n.vk) return n.name;
+  if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) return std::string(1, static_cast<char>(vk));
+  if (vk >= 96 && vk <= 105) return "NUMPAD" + std::to_string(vk - 96);
+  if (vk >= 112 && vk <= 123) return "F" + std::to_string(vk - 111);
+  return "";
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -20,6 +21,12 @@ struct Timer {
   uint32_t last;
 };
 
+std::array<uint8_t, 256> IdentityRoutes() {
+  std::array<uint8_t, 256> routes;
+  for (int key = 0; key < 256; ++key) routes[key] = static_cast<uint8_t>(key);
+  return routes;
+}
+
 struct State {
   std::unique_ptr<Backend> backend;
   std::unique_ptr<Mixer> mixer;
@@ -30,6 +37,9 @@ struct State {
   bool active = true;
   uint8_t held[256] = {};
   uint8_t pressedSince[256] = {};
+  // The player's keys as the keyboard reports them, and the game key each feeds.
+  uint8_t playerHeld[256] = {};
+  std::array<uint8_t, 256> route = IdentityRoutes();
   std::map<int, Timer> timers;
   uint8_t lastFrame[kFrameBytes] = {};
   uint8_t lastPalette[768] = {};
@@ -90,12 +100,8 @@ void ShowFrame() {
     if (s.highColour) s.backend->ShowRgb(s.lastRgb);
     else s.backend->Show(s.lastFrame, 640, s.lastPalette);
   }
-  for (const Shot& shot : s.shots) {
-    if (shot.frame != s.framesShown) continue;
-    const bool written = s.highColour ? WriteRgbPng(shot.file, 640, 480, s.lastRgb, 640 * 3)
-                                      : WritePng(shot.file, 640, 480, s.lastFrame, 640, s.lastPalette);
-    if (!written) ReportWriteFailure(shot.file);
-  }
+  for (const Shot& shot : s.shots)
+    if (shot.frame == s.framesShown && !WriteShownFrame(shot.file)) ReportWriteFailure(shot.file);
   if (s.quitAfterFrames > 0 && s.framesShown == s.quitAfterFrames) PostQuit(0);
 }
 
@@ -157,6 +163,12 @@ bool StartRecording(const std::string& file, std::string& error) {
 bool StartReplay(const std::string& file, std::string& error) { return StartJournalReplay(S().journal, file, error); }
 
 bool ReplayRunning() { return Replaying(); }
+
+bool WriteShownFrame(const std::string& file) {
+  const State& s = S();
+  return s.highColour ? WriteRgbPng(file, 640, 480, s.lastRgb, 640 * 3)
+                      : WritePng(file, 640, 480, s.lastFrame, 640, s.lastPalette);
+}
 
 void SetFrameHarness(int quitAfterFrames, std::vector<Shot> shots) {
   S().quitAfterFrames = quitAfterFrames;
@@ -271,8 +283,26 @@ void KeyEvent(int vk, bool down) {
   }
 }
 
+void PlayerKeyEvent(int key, bool down) {
+  State& s = S();
+  if (key < 0 || key > 255 || s.playerHeld[key] == down) return;
+  s.playerHeld[key] = down;
+  const int gameKey = s.route[key];
+  if (!gameKey) return;
+  if (!down)
+    for (int other = 0; other < 256; ++other)
+      if (s.playerHeld[other] && s.route[other] == gameKey) return;
+  KeyEvent(gameKey, down);
+}
+
+void RouteKey(int key, int gameKey) {
+  if (key >= 0 && key <= 255) S().route[key] = static_cast<uint8_t>(gameKey);
+}
+
+void ResetKeyRoutes() { S().route = IdentityRoutes(); }
+
 void ReleaseAllKeys() {
-  for (int vk = 0; vk < 256; ++vk) S().held[vk] = 0;
+  for (int vk = 0; vk < 256; ++vk) S().held[vk] = S().playerHeld[vk] = 0;
 }
 
 uint32_t Ticks() {

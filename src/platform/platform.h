@@ -70,7 +70,8 @@ class Backend {
 // With `quitWhenDone` it posts the quit once the script has nothing left to
 // play (at once for an empty script), so a run without --frames still ends.
 std::unique_ptr<Backend> MakeHeadlessBackend(InputScript input, bool quitWhenDone = false);
-std::unique_ptr<Backend> MakeSdlBackend(bool windowed);
+// `scale`: the window's size in 640x480 steps; 0 takes the largest the desktop holds.
+std::unique_ptr<Backend> MakeSdlBackend(bool windowed, int scale = 0);
 
 // Installs the backend; without one, boxes go to stderr and the clock is real.
 void UseBackend(std::unique_ptr<Backend> backend);
@@ -99,8 +100,16 @@ void KillTimer(int id);
 // GetAsyncKeyState: bit 15 when down now, bit 0 when pressed since the
 // previous query of that key (the query clears it).
 uint16_t AsyncKeyState(int vk);
-void KeyEvent(int vk, bool down);  // backends report key changes here
+void KeyEvent(int vk, bool down);  // a change of a key the game reads
 void ReleaseAllKeys();
+
+// The player's key map: backends report the keys pressed on the keyboard
+// here, and each reaches the game as the key it is routed to (at first
+// itself). A game key stays down while any key routed to it is down.
+void PlayerKeyEvent(int key, bool down);
+// Routes `key` to `gameKey`; 0 silences it.
+void RouteKey(int key, int gameKey);
+void ResetKeyRoutes();
 
 uint32_t Ticks();  // timeGetTime: milliseconds, wrapping
 
@@ -132,6 +141,8 @@ bool ReplaceFileWhole(const std::string& path, const std::vector<uint8_t>& bytes
 
 // Frames shown so far (presents and immediate palette changes).
 int FramesShown();
+// Writes the frame on screen as a PNG file, as --shot would have written it.
+bool WriteShownFrame(const std::string& file);
 // Test harness: a quit message once `quitAfterFrames` frames have been shown
 // (0: never), and shown frame N written to a PNG file.
 void SetFrameHarness(int quitAfterFrames, std::vector<Shot> shots);
@@ -162,5 +173,7 @@ bool ShotsFailed();
 
 // Virtual-key names of the input scripts: "LEFT", "A", "NUMPAD5", ...; -1 if unknown.
 int VirtualKeyFromName(const std::string& name);
+// The name VirtualKeyFromName reads back as `vk`; "" for a key without one.
+std::string VirtualKeyName(int vk);
 
 }  // namespace platform

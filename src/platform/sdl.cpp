@@ -51,7 +51,7 @@ int VirtualKey(SDL_Scancode sc) {
 
 class Sdl final : public Backend {
  public:
-  explicit Sdl(bool windowed) : windowed_(windowed) {}
+  Sdl(bool windowed, int scale) : windowed_(windowed), scale_(scale) {}
   ~Sdl() override {
     DestroyWindow();
     if (initialised_) SDL_Quit();
@@ -60,19 +60,19 @@ class Sdl final : public Backend {
   bool CreateWindow(const char* title, bool fullScreen, bool gameMaking) override {
     if (!Init()) return false;
     windowed_ = !fullScreen;
-    int scale = 1;
+    int scale = scale_ > 0 ? scale_ : 1;
     SDL_DisplayMode desk;
-    if (SDL_GetDesktopDisplayMode(0, &desk) == 0)
+    if (scale_ == 0 && SDL_GetDesktopDisplayMode(0, &desk) == 0)
       scale = std::max(1, std::min(desk.w / 640, (desk.h - 80) / 480));
     int pos = gameMaking ? 0 : SDL_WINDOWPOS_CENTERED;
-    Uint32 flags = fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(title, pos, pos, 640 * scale, 480 * scale, flags);
     if (!window_) return Fail("SDL_CreateWindow");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return Fail("SDL_CreateRenderer");
     SDL_RenderSetLogicalSize(renderer_, 640, 480);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    FitPicture();
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 640, 480);
     if (!texture_) return Fail("SDL_CreateTexture");
     return true;
@@ -177,6 +177,14 @@ class Sdl final : public Backend {
     SDL_RenderPresent(renderer_);
   }
 
+  // The 4:3 picture at a whole multiple of its size when the window holds
+  // 640x480, else shrunk to fit; letterboxed either way.
+  void FitPicture() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_RenderSetIntegerScale(renderer_, w >= 640 && h >= 480 ? SDL_TRUE : SDL_FALSE);
+  }
+
   bool Fail(const char* what) {
     std::fprintf(stderr, "dalmuri: %s failed: %s\n", what, SDL_GetError());
     return false;
@@ -195,7 +203,7 @@ class Sdl final : public Backend {
           break;
         }
         if (e.key.repeat) break;
-        KeyEvent(VirtualKey(e.key.keysym.scancode), down);
+        PlayerKeyEvent(VirtualKey(e.key.keysym.scancode), down);
         break;
       }
       case SDL_MOUSEMOTION:
@@ -214,6 +222,7 @@ class Sdl final : public Backend {
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetActive(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetActive(true);
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) PostMessage({MessageKind::Paint});
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) FitPicture();
         break;
       default:
         break;
@@ -221,6 +230,7 @@ class Sdl final : public Backend {
   }
 
   bool windowed_;
+  int scale_;
   bool initialised_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -229,6 +239,6 @@ class Sdl final : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend(bool windowed) { return std::make_unique<Sdl>(windowed); }
+std::unique_ptr<Backend> MakeSdlBackend(bool windowed, int scale) { return std::make_unique<Sdl>(windowed, scale); }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "common/settings.h"
 #include "common/variables.h"
 #include "input/input.h"
+#include "input/key_map.h"
 #include "map/dont_lines.h"
 #include "map/map.h"
 #include "map/minimap.h"
@@ -65,6 +66,7 @@ int GameInit() {
   // The settings' sound and effect switches silence the game, or its effects.
   if (g_settings.values.soundOn && StartSound() && g_settings.values.effectsOn) LoadEffects();
   StartKeyRecording();
+  LoadKeyMap();
   BuildSineTable();
   AllocFrameArena();
   ReadAnimationIndex();

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/vk.h"
 #include "shell/game_state.h"
+#include "shell/screenshot.h"
 #include "sound/movie.h"
 #include "video/display.h"
 
@@ -45,6 +46,7 @@ void WindowProc(const platform::Message& m) {
       platform::DestroyWindow();
       break;
     case K::KeyDown:
+      if (m.param == vk::kF12) TakeScreenshot();
       if (m.param == vk::kF5 && g_settings.values.gameMakingMode && g_loop.gameState == kStatePlay)
         g_shell.reloadScriptRequested = 1;
       [[fallthrough]];

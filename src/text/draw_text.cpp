@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "common/format.h"
+#include "common/hangul_johab.h"
 #include "text/compose.h"
 #include "text/fonts.h"
-#include "text/ks_johab.h"
 #include "video/display.h"
 
 namespace {
@@ -37,7 +37,7 @@ void DrawGlyph16(int x, int y, uint8_t colour, const uint8_t* glyph) { DrawGlyph
 void DrawGlyph8(int x, int y, uint8_t colour, const uint8_t* glyph) { DrawGlyph<1>(x, y, colour, glyph); }
 
 const uint8_t* SyllableGlyph(const uint8_t* text) {
-  uint16_t johab = text[1] ? KsToJohab(text[0], text[1]) : 0;
+  uint16_t johab = text[1] ? Cp949ToJohab(text[0], text[1]) : 0;
   return johab ? ComposeSyllable(johab) : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "common/bytes.h"
 #include "common/files.h"
 #include "common/paths.h"
-#include "text/ks_johab.h"
+#include "common/hangul_johab.h"
 
 FontState g_fonts;
 
@@ -44,5 +44,5 @@ void LoadFonts(const char* hangulFile, const char* asciiFile) {
   bytes = ReadFontFile(asciiFile, path);
   ByteReader ascii(bytes, path);
   ReadAsciiFont(ascii, g_fonts.ascii);
-  KsJohabTable();  // built now rather than in the first frame that shows text
+  Cp949ToJohab(kKsFirstLead, kKsFirstTrail);  // the table is built now rather than in the first frame that shows text
 }

@@ -42,7 +42,7 @@ void CheckShownText(int command, int parameter, const std::string& text, const S
   if (!blank.empty()) {
     const std::string shown = static_cast<uint8_t>(blank[0]) < 0x20 ? "byte " + std::to_string(static_cast<uint8_t>(blank[0]))
                                                                     : "'" + Cp949ToUtf8(blank) + "'";
-    Warn(at, what + " has " + shown + ", which the fonts cannot draw (only ASCII and the Hangul syllables of KS X 1001): it shows blank");
+    Warn(at, what + " has " + shown + ", which the fonts cannot draw (only ASCII and the Hangul syllables): it shows blank");
   }
   const DialogueMeasure m = MeasureDialogueText(text);
   if (isChoice && m.widest > kChoiceCellWidth)

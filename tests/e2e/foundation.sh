@@ -40,6 +40,16 @@ expect_status 2 "$game" --headless --frames many
 expect_err "'many' is not a frame number"
 expect_status 2 "$game" --headless --data "$work/demo" --settings "$work/no-such.ini"
 expect_err "no-such.ini' is not a file"
+expect_status 2 "$game" --scale 0
+expect_err "--scale"
+expect_status 2 "$game" --scale 9
+expect_err "--scale"
+
+# Every program says its name and version.
+for program in dalmuri zsc dalmuri-pack dalmuri-data mkdemo; do
+  expect_status 0 "$bin/$program" --version
+  grep -qx "$program [0-9]*\.[0-9]*\.[0-9]*" "$work/out" || fail "$program --version: $(cat "$work/out")"
+done
 
 # A missing data file stops the game with its message and a failing status.
 rm "$work/demo/CDDATA/G.pal"

@@ -7,6 +7,9 @@ command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/setup insta
 expect_status 0 env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
   "$bin/dalmuri" --data "$work/demo" --windowed --frames 60 --shot 50:"$work/window.png"
 [ -s "$work/window.png" ] || fail "no frame captured from the window"
+# A window of a chosen size, which the player may resize.
+expect_status 0 env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+  "$bin/dalmuri" --data "$work/demo" --scale 1 --frames 30
 # The title's music through the real mixer, written out by SDL's disk driver.
 expect_status 0 env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" xvfb-run -a -s "-screen 0 1024x768x24" \
   "$bin/dalmuri" --data "$work/demo" --windowed --frames 150

@@ -75,4 +75,31 @@ play $((s + 60)) "+$s down RIGHT" "+$((s + 55)) shot $work/a.png"
 play $((s + 60)) "+$s down RIGHT" "+$((s + 55)) shot $work/b.png"
 [ -s "$work/a.png" ] || fail "no frame written"
 cmp -s "$work/a.png" "$work/b.png" || fail "two runs with the same keys differ"
+# F12 writes the frame on screen into the user's screenshots/ folder, the
+# same picture as a --shot of that frame; a second one in the same second
+# gets a name of its own. A folder that cannot be written is reported and
+# the game goes on.
+play $((s + 20)) "+$s down RIGHT" "+$((s + 10)) press F12" "+$((s + 10)) shot $work/a.png" \
+  "+$((s + 14)) press F12" "+$((s + 14)) shot $work/b.png"
+shots=("$work"/demo/screenshots/dalmuri-*.png)
+[ "${#shots[@]}" = 2 ] || fail "screenshots: ${shots[*]}"
+matched=$(for f in "${shots[@]}"; do for g in a b; do if cmp -s "$f" "$work/$g.png"; then echo "$g"; fi; done; done | sort | tr -d '\n')
+[ "$matched" = ab ] || fail "the screenshots are not the frames on screen ($matched)"
+rm -r "$work/demo/screenshots" && touch "$work/demo/screenshots"
+play $((s + 10)) "+$((s + 5)) press F12"
+expect_err "could not be written"
+rm "$work/demo/screenshots"
+
+# The key map: written with the defaults on the first run; a key given to
+# "right" walks exactly as the arrow did, and the arrow no longer does; a line
+# that will not do is reported with its file and line and the rest holds.
+grep -qx 'right = RIGHT' "$work/demo/keys.txt" || fail "no default key map: $(cat "$work/demo/keys.txt")"
+play $((s + 45)) "+$s down RIGHT"
+x_arrow=$(hero x)
+printf 'right = H\nbogus line\n' >"$work/demo/keys.txt"
+play $((s + 45)) "+$s down H"
+[ "$(hero x)" = "$x_arrow" ] && [ "$x_arrow" -gt "$x0" ] || fail "H for right walked to $(hero x), the arrow to $x_arrow"
+expect_err "keys.txt:2: expected 'action = KEY [, KEY]'; the line is ignored"
+play $((s + 45)) "+$s down RIGHT"
+[ "$(hero x)" = "$x0" ] || fail "the arrow still walks right after the remap"
 echo "e2e walk town: ok"

@@ -74,6 +74,7 @@ TEST_F(ScriptDiagnosticsTest, WarningsCatchWhatTheDialogueBoxWouldRefuseOrSpoil)
       {"@m Say(1, \"" + Utf8ToCp949("ㄱ") + "\") end", "which the fonts cannot draw"},
       {"@m Say(1, \"" + Utf8ToCp949("별★") + "\") end", "warning: dialogue text has '★'"},
       {"@m Say(1, \"" + Utf8ToCp949("모두 그릴 수 있는 글자, OK.") + "\") end", ""},
+      {"@m Say(1, \"" + Utf8ToCp949("뷁 똠 햏") + "\") end", ""},  // syllables outside KS X 1001
       // Ten syllables are 160 pixels: wider than a choice's cell.
       {"@m Ask(1, \"q\", \"" + hangul16.substr(0, 20) + "\", \"b\") end",
        "t.z:1:16: warning: choice 1 is 160 pixels wide, wider than its 150-pixel cell"},

@@ -80,6 +80,14 @@ TEST_F(DrawText16, UsesTheTextColourOfTheCall) {
   EXPECT_EQ(PixelAt(108, 25), 32);
 }
 
+// CP949's extension composes like KS X 1001, though its trail bytes can be
+// ASCII letters.
+TEST_F(DrawText16, SyllablesOutsideKsX1001DrawAsSyllables) {
+  g_fonts.textColour = kInk;
+  DrawText(100, 20, Ks("뷁똠햏").c_str());
+  EXPECT_EQ(RowInk(25, kInk, 100, 160), std::string(4, '.') + std::string(48, '#') + std::string(9, '.'));
+}
+
 // Hanja and symbols have no glyphs: they take a syllable's room. Control
 // bytes take an ASCII cell. A lead byte cut off by the end draws nothing.
 TEST_F(DrawText16, OtherCodesDrawNothingAndKeepTheirRoom) {

@@ -1,5 +1,7 @@
-// The KS-to-Johab table, splitting a Johab code, the choice of shape sets,
+// CP949 syllables to Johab, splitting a Johab code, the choice of shape sets,
 // composition and the font files.
+#include <iconv.h>
+
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -13,7 +15,7 @@
 #include "tests/text/text_fixture.h"
 #include "text/compose.h"
 #include "text/fonts.h"
-#include "text/ks_johab.h"
+#include "common/hangul_johab.h"
 
 namespace fs = std::filesystem;
 
@@ -21,19 +23,80 @@ namespace {
 
 uint16_t JohabOf(const char* utf8) {
   std::string ks = Ks(utf8);
-  return KsToJohab(static_cast<uint8_t>(ks[0]), static_cast<uint8_t>(ks[1]));
+  return ks.size() != 2 ? 0 : Cp949ToJohab(static_cast<uint8_t>(ks[0]), static_cast<uint8_t>(ks[1]));
 }
 
 TEST(KsJohab, KnownCodesAndTheEndsOfTheRange) {
   EXPECT_EQ(JohabOf("가"), 0x8861);
-  EXPECT_EQ(KsToJohab(0xB0, 0xA1), 0x8861);
-  EXPECT_EQ(KsToJohab(0xC8, 0xFE), 0xD3B7);  // 힝, the last syllable
-  EXPECT_EQ(KsToJohab(0xAF, 0xFE), 0);
-  EXPECT_EQ(KsToJohab(0xC9, 0xA1), 0);
-  EXPECT_EQ(KsToJohab(0xB0, 0xA0), 0);
-  EXPECT_EQ(KsToJohab(0xB0, 0xFF), 0);
-  EXPECT_EQ(KsToJohab(0xA1, 0xA1), 0);  // a symbol
-  EXPECT_EQ(KsToJohab(0xCA, 0xA1), 0);  // a Hanja
+  EXPECT_EQ(Cp949ToJohab(0xB0, 0xA1), 0x8861);
+  EXPECT_EQ(Cp949ToJohab(0xC8, 0xFE), 0xD3B7);  // 힝, the last syllable
+  EXPECT_EQ(Cp949ToJohab(0xAF, 0xFE), 0);
+  EXPECT_EQ(Cp949ToJohab(0xC9, 0xA1), 0);
+  EXPECT_EQ(Cp949ToJohab(0xB0, 0xFF), 0);
+  EXPECT_EQ(Cp949ToJohab(0xA1, 0xA1), 0);  // a symbol
+  EXPECT_EQ(Cp949ToJohab(0xCA, 0xA1), 0);  // a Hanja
+}
+
+// The codes the fonts composed from before the extension came in: CP949
+// straight to Johab. Every KS X 1001 syllable keeps its code, so it draws
+// exactly as it did.
+TEST(KsJohab, EveryKsSyllableKeepsTheCodeItDrewWith) {
+  iconv_t cd = iconv_open("JOHAB", "CP949");
+  ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  for (int k = 0; k < kKsSyllableCount; ++k) {
+    const uint8_t lead = static_cast<uint8_t>(kKsFirstLead + k / kKsRowLength);
+    const uint8_t trail = static_cast<uint8_t>(kKsFirstTrail + k % kKsRowLength);
+    char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+    unsigned char out[2];
+    char* src = in;
+    char* dst = reinterpret_cast<char*>(out);
+    size_t srcLeft = 2, dstLeft = 2;
+    ASSERT_NE(iconv(cd, &src, &srcLeft, &dst, &dstLeft), static_cast<size_t>(-1)) << k;
+    EXPECT_EQ(Cp949ToJohab(lead, trail), out[0] << 8 | out[1]) << std::hex << int{lead} << int{trail};
+  }
+  iconv_close(cd);
+}
+
+// CP949's extension: the syllables KS X 1001 lacks, and the codes around
+// them that are not syllables.
+TEST(Cp949Johab, ExtensionSyllablesAndTheirNeighbours) {
+  struct Case {
+    uint8_t lead, trail;
+    const char* syllable;  // "" where the pair is no syllable
+  } cases[] = {
+      {0x81, 0x41, "갂"}, {0x94, 0xEE, "뷁"}, {0x8C, 0x63, "똠"}, {0xC1, 0x64, "햏"},
+      {0xB0, 0xA0, "컿"}, {0xC6, 0x52, "힣"},  // the last of the extension
+      {0x81, 0x40, ""},   {0x81, 0x5B, ""},   {0x81, 0x7B, ""},   {0xC6, 0x53, ""},
+      {0xC7, 0x41, ""},   {0x80, 0x41, ""},   {0xA4, 0xA1, ""},  // ㄱ, a jamo
+  };
+  for (const Case& c : cases) {
+    const uint16_t want = *c.syllable ? JohabOf(c.syllable) : 0;
+    if (*c.syllable) {
+      ASSERT_EQ(Ks(c.syllable), std::string({static_cast<char>(c.lead), static_cast<char>(c.trail)})) << c.syllable;
+      ASSERT_NE(want, 0) << c.syllable;
+    }
+    EXPECT_EQ(Cp949ToJohab(c.lead, c.trail), want) << std::hex << int{c.lead} << " " << int{c.trail};
+  }
+}
+
+std::string Utf8Of(char32_t c) {
+  return {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// All 11,172 modern syllables have a code whose parts are the syllable's.
+TEST(Cp949Johab, EveryModernSyllableSplitsIntoItsParts) {
+  std::set<uint16_t> seen;
+  for (int k = 0; k < kHangulSyllableCount; ++k) {
+    const std::string cp949 = Utf8ToCp949(Utf8Of(0xAC00 + k));
+    ASSERT_EQ(cp949.size(), 2u) << k;
+    const uint16_t johab = Cp949ToJohab(static_cast<uint8_t>(cp949[0]), static_cast<uint8_t>(cp949[1]));
+    const SyllableParts p = SplitJohab(johab);
+    EXPECT_EQ(p.initial, k / 588 + 1) << k;
+    EXPECT_EQ(p.vowel, k % 588 / 28 + 1) << k;
+    EXPECT_EQ(p.final, k % 28) << k;
+    seen.insert(johab);
+  }
+  EXPECT_EQ(seen.size(), static_cast<size_t>(kHangulSyllableCount));
 }
 
 // Every entry, split into its parts, names the same consonants and vowel as
@@ -45,7 +108,7 @@ TEST(KsJohab, EveryEntryAgreesWithUnicode) {
     std::string utf8 = Cp949ToUtf8(ks);
     ASSERT_EQ(utf8.size(), 3u) << k;
     const int cp = ((utf8[0] & 0x0F) << 12 | (utf8[1] & 0x3F) << 6 | (utf8[2] & 0x3F)) - 0xAC00;
-    const uint16_t johab = KsJohabTable()[k];
+    const uint16_t johab = Cp949ToJohab(static_cast<uint8_t>(ks[0]), static_cast<uint8_t>(ks[1]));
     SyllableParts p = SplitJohab(johab);
     EXPECT_EQ(p.initial, cp / 588 + 1) << k;
     EXPECT_EQ(p.vowel, cp % 588 / 28 + 1) << k;

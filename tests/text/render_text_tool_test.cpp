@@ -68,6 +68,14 @@ TEST_F(RenderTextTool, DrawsALineAsATextRequest) {
   EXPECT_EQ(At(p, 40, 12), At(p, 0, 0));  // the backdrop
 }
 
+TEST_F(RenderTextTool, DrawsSyllablesOutsideKsX1001) {
+  ASSERT_EQ(Run(Data() + " '뷁 똠 햏' " + Out()), 0) << stderr_;
+  platform::IndexedImage p = Picture();
+  EXPECT_EQ(p.width, 8 * 2 + 4 + 16 * 3 + 8 * 2);
+  for (int cell : {8, 8 + 24, 8 + 48}) EXPECT_EQ(At(p, cell + 4, 12), 255) << cell;
+  EXPECT_EQ(At(p, 30, 12), At(p, 0, 0));  // the space after 뷁
+}
+
 TEST_F(RenderTextTool, DrawsADialoguePageWhereTheBoxShowsIt) {
   ASSERT_EQ(Run(Data() + " --dialogue --scale 2 '가/나' " + Out()), 0) << stderr_;
   platform::IndexedImage p = Picture();
