@@ -26,6 +26,7 @@ enum class MessageKind {
   RButtonDown,
   RButtonUp,
   Timer,       // param = timer id
+  Command,     // WM_COMMAND from the game-making menu; param = command number
 };
 
 struct Message {
