@@ -16,13 +16,15 @@
 #include "shell/dump_state.h"
 #include "shell/game_state.h"
 #include "sound/sound.h"
+#include "tools_ui/tools_ui.h"
 
 namespace {
 
 constexpr int kMaxWindowScale = 8;
 
 const char* kUsage =
-    "usage: dalmuri [--data DIR] [--windowed | --fullscreen] [--scale N] [--settings FILE] [--movies]\n"
+    "usage: dalmuri [--data DIR] [--windowed | --fullscreen] [--scale N] [--settings FILE] [--settings-dialog]\n"
+    "               [--movies]\n"
     "               [--headless] [--input FILE] [--frames N] [--shot N:FILE.png]...\n"
     "               [--dump-state FILE] [--sound-log FILE] [--record FILE | --replay FILE]\n"
     "               [--equip ITEM[,ITEM]...]\n";
@@ -77,6 +79,9 @@ Options Parse(CommandLine& line) {
     } else if (line.Is("--settings")) {
       g_settings.frontEnd = true;
       g_settings.file = Absolute(line.Value());
+    } else if (line.Is("--settings-dialog")) {
+      g_settings.frontEnd = true;
+      g_settings.showDialog = true;
     } else if (line.Is("--movies")) {
       g_settings.moviesAnd16Bit = 1;
     } else if (line.Is("--headless")) {
@@ -127,7 +132,7 @@ int main(int argc, char** argv) {
   Options o = Parse(line);
   if (!std::filesystem::is_directory(o.data)) line.Fail("--data: '" + o.data + "' is not a folder");
   // The game's own INIT.txt may be missing; a file named here must be there.
-  if (g_settings.frontEnd && !std::filesystem::is_regular_file(g_settings.file))
+  if (!g_settings.file.empty() && !std::filesystem::is_regular_file(g_settings.file))
     line.Fail("--settings: '" + g_settings.file + "' is not a file");
   SetDataRoot(o.data);
   if (!o.soundLog.empty() && !OpenSoundLog(o.soundLog)) line.Fail("--sound-log: cannot write '" + o.soundLog + "'");
@@ -146,6 +151,7 @@ int main(int argc, char** argv) {
   else
     platform::UseBackend(platform::MakeSdlBackend(o.displayMode == 1, o.scale));
   platform::SetFrameHarness(o.frames, o.shots);
+  platform::SetToolsUi(DrawToolsUi);
   StartJournal(line, o);
   ResetInput();
   // With settings from a file (and no dialog yet), its window mode chooses

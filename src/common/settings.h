@@ -36,6 +36,7 @@ struct SettingsState {
   // (empty: "INIT.txt" in the user's folder).
   bool frontEnd = false;
   std::string file;
+  bool showDialog = false;  // the settings dialog before the window
 };
 extern SettingsState g_settings;
 

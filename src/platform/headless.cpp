@@ -27,6 +27,7 @@ class Headless final : public Backend {
     for (const InputScript::Action& a : due_) {
       if (a.kind == InputScript::Action::Key) PlayerKeyEvent(a.vk, a.down);
       if (a.kind == InputScript::Action::Quit) PostQuit(0);
+      if (a.kind == InputScript::Action::Dialog) PostDialogAnswer(a.answer);
     }
     // Used up: the game still shows one frame after the last line, so that
     // a last key is acted on, then it is sent its quit.

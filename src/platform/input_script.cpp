@@ -25,6 +25,18 @@ bool Number(const std::string& text, long low, long high, int& out) {
   return true;
 }
 
+// "FRAME dialog ID BUTTON FIELD=VALUE...": the words from ID on.
+bool ParseDialogAnswer(const std::vector<std::string>& w, DialogAnswer& out) {
+  if (!Number(w[2], 1, 99999, out.dialog)) return false;
+  out.button = w[3];
+  for (size_t i = 4; i < w.size(); ++i) {
+    const size_t eq = w[i].find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    out.fields.emplace_back(w[i].substr(0, eq), w[i].substr(eq + 1));
+  }
+  return true;
+}
+
 }  // namespace
 
 bool InputScript::Parse(std::istream& in, const std::string& name, InputScript& out, std::string& error) {
@@ -100,14 +112,19 @@ bool InputScript::Parse(std::istream& in, const std::string& name, InputScript& 
       e.kind = action == "shot" ? Event::Shot : Event::Dump;
       e.file = w[2];
       events.push_back(e);
+    } else if (action == "dialog") {
+      if (w.size() < 4) return fail("expected '" + w[0] + " dialog ID BUTTON [FIELD=VALUE]...'");
+      if (!ParseDialogAnswer(w, e.answer)) return fail("bad dialog line: ID is a number, each field FIELD=VALUE");
+      e.kind = Event::Dialog;
+      events.push_back(e);
     } else if (action == "quit") {
       if (w.size() != 2) return fail("'quit' takes nothing after it");
       e.kind = Event::Quit;
       events.push_back(e);
     } else if (action.empty()) {
-      return fail("expected an action after '" + w[0] + "': down, up, press, shot, dump or quit");
+      return fail("expected an action after '" + w[0] + "': down, up, press, shot, dump, dialog or quit");
     } else {
-      return fail("unknown action '" + action + "' (down, up, press, shot, dump or quit)");
+      return fail("unknown action '" + action + "' (down, up, press, shot, dump, dialog or quit)");
     }
   }
   for (Segment& s : out.segments_)
@@ -162,6 +179,7 @@ void InputScript::Poll(int framesShown, const GameProbe& probe, std::vector<Acti
       const Event& e = events[next_];
       if (e.kind == Event::Key) due.push_back({Action::Key, e.vk, e.down});
       if (e.kind == Event::Quit) due.push_back({Action::Quit});
+      if (e.kind == Event::Dialog) due.push_back({Action::Dialog, 0, false, e.answer});
     }
     if (next_ < events.size() || segment_ + 1 == segments_.size()) return;
     const Wait& wait = segments_[segment_ + 1].wait;

@@ -7,6 +7,11 @@
 //   FRAME shot FILE.png        write shown frame FRAME as a PNG
 //   FRAME dump FILE.json       write the game's state summary when frame FRAME is shown
 //   FRAME quit                 end the run (as --frames does)
+//   FRAME dialog ID BUTTON [FIELD=VALUE]...
+//                              answers tools dialog ID as if BUTTON (a control
+//                              id or a button's name) were clicked, after
+//                              setting each FIELD (a control id, or a name
+//                              such as `file`) to VALUE
 //   wait state N [timeout F]   until the top-level game state is N
 //   wait var K V [timeout F]   until script variable K is V
 //   wait frames N [timeout F]  for N shown frames
@@ -19,9 +24,19 @@
 #include <functional>
 #include <istream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
+
+// An answer to a dialog of the game-making tools, from a click in the tools'
+// UI or an input script line. The platform does not know the dialogs: the
+// button and the fields stay words until the tools read them.
+struct DialogAnswer {
+  int dialog = 0;
+  std::string button;
+  std::vector<std::pair<std::string, std::string>> fields;
+};
 
 // What a script's waits ask of the game. The program sets it once at start-up
 // (SetGameProbe); the platform layer knows nothing else of the game.
@@ -35,9 +50,10 @@ class InputScript {
  public:
   // Something that happens at a poll: a key going down or up, or the end of the run.
   struct Action {
-    enum Kind { Key, Quit } kind;
+    enum Kind { Key, Quit, Dialog } kind;
     int vk = 0;
     bool down = false;
+    DialogAnswer answer = {};
   };
   // A file to write when a frame is shown: a picture of it, or the game's state.
   struct Shot {
@@ -76,10 +92,11 @@ class InputScript {
   };
   struct Event {
     int frame;  // from the segment's base
-    enum Kind { Key, Quit, Shot, Dump } kind;
+    enum Kind { Key, Quit, Shot, Dump, Dialog } kind;
     int vk = 0;
     bool down = false;
     std::string file;
+    DialogAnswer answer = {};
   };
   // The lines after one wait (the first segment has none: it starts the run).
   struct Segment {

@@ -49,6 +49,9 @@ struct State {
   int framesShown = 0;
   int quitAfterFrames = 0;
   std::vector<Shot> shots;
+  bool windowCaptured = false;  // the backend kept the window of the frame shown last
+  std::deque<DialogAnswer> answers;
+  ToolsUi toolsUi = nullptr;
   bool scriptFailed = false;
   bool writeFailed = false;
   // --record / --replay. While the backend polls, what it reports is
@@ -96,6 +99,9 @@ bool PastLastFrame() {
 void ShowFrame() {
   State& s = S();
   ++s.framesShown;
+  bool shotDue = false;
+  for (const Shot& shot : s.shots) shotDue |= shot.frame == s.framesShown;
+  s.windowCaptured = shotDue && s.backend && s.backend->CaptureNextShow();
   if (s.backend) {
     if (s.highColour) s.backend->ShowRgb(s.lastRgb);
     else s.backend->Show(s.lastFrame, 640, s.lastPalette);
@@ -166,6 +172,10 @@ bool ReplayRunning() { return Replaying(); }
 
 bool WriteShownFrame(const std::string& file) {
   const State& s = S();
+  std::vector<uint8_t> rgb;
+  int width = 0, height = 0;
+  if (s.windowCaptured && s.backend->CapturedWindow(rgb, width, height))
+    return WriteRgbPng(file, width, height, rgb.data(), width * 3);
   return s.highColour ? WriteRgbPng(file, 640, 480, s.lastRgb, 640 * 3)
                       : WritePng(file, 640, 480, s.lastFrame, 640, s.lastPalette);
 }
@@ -183,6 +193,8 @@ void DropBackend() {
   s.replayClockOffset = 0;
   s.mixer.reset();
   s.backend.reset();
+  s.windowCaptured = false;
+  s.answers.clear();
   s.queue.clear();
   s.timers.clear();
   s.quitPosted = false;
@@ -236,6 +248,31 @@ bool HasMessage() {
   State& s = S();
   PollBackend();
   return !s.queue.empty() || s.quitPosted;
+}
+
+void PostDialogAnswer(DialogAnswer answer) {
+  S().answers.push_back(std::move(answer));
+  PostMessage({MessageKind::DialogAnswer});
+}
+
+bool TakeDialogAnswer(DialogAnswer& out) {
+  State& s = S();
+  if (s.answers.empty()) return false;
+  out = std::move(s.answers.front());
+  s.answers.pop_front();
+  return true;
+}
+
+void SetToolsUi(ToolsUi draw) { S().toolsUi = draw; }
+ToolsUi InstalledToolsUi() { return S().toolsUi; }
+
+bool ShowToolsFrame() {
+  State& s = S();
+  return s.backend && s.backend->ShowToolsFrame();
+}
+
+void CloseToolsWindow() {
+  if (S().backend) S().backend->CloseToolsWindow();
 }
 
 void PostMessage(const Message& m) {

@@ -27,6 +27,7 @@ enum class MessageKind {
   RButtonUp,
   Timer,       // param = timer id
   Command,     // WM_COMMAND from the game-making menu; param = command number
+  DialogAnswer,  // a tools dialog was answered: TakeDialogAnswer has it
 };
 
 struct Message {
@@ -63,6 +64,19 @@ class Backend {
   virtual int DesktopColourBits() = 0;
   // Returns true for OK / Yes.
   virtual bool MessageBox(const char* titleUtf8, const char* textUtf8, Buttons, Icon) = 0;
+  // One frame of a window that shows the tools' UI alone (made on first
+  // use), with the events since the last; false for a backend without a UI.
+  virtual bool ShowToolsFrame() {
+    PollEvents();
+    return false;
+  }
+  virtual void CloseToolsWindow() {}
+  // The next Show also keeps what the window shows (menu bar and dialogs
+  // over the game picture) for CapturedWindow; false when this backend has
+  // no more to show than the frame.
+  virtual bool CaptureNextShow() { return false; }
+  // RGB rows of `width` * 3 bytes.
+  virtual bool CapturedWindow(std::vector<uint8_t>& /*rgb*/, int& /*width*/, int& /*height*/) { return false; }
   // The sound device, or null when there is none.
   virtual std::unique_ptr<Mixer> OpenMixer(int /*channels*/) { return nullptr; }
 };
@@ -171,6 +185,20 @@ bool ScriptFailed();
 void ReportWriteFailure(const std::string& file);
 bool ShotsFailed();
 
+
+// The game-making tools' UI: dialog answers queued for the game, and the
+// drawing of the menu bar and dialogs, which the program installs (the
+// platform knows neither). A backend with a window draws it over the game
+// picture in game-making mode with a window.
+void PostDialogAnswer(DialogAnswer answer);
+bool TakeDialogAnswer(DialogAnswer& out);
+using ToolsUi = void (*)();
+void SetToolsUi(ToolsUi draw);
+ToolsUi InstalledToolsUi();
+// A window of the tools' UI alone, for the settings dialog that comes before
+// the game's window: one frame of it; false when the backend has no UI.
+bool ShowToolsFrame();
+void CloseToolsWindow();
 
 // Virtual-key names of the input scripts: "LEFT", "A", "NUMPAD5", ...; -1 if unknown.
 int VirtualKeyFromName(const std::string& name);

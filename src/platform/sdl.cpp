@@ -1,12 +1,16 @@
 // The SDL2 backend: one window, full screen on the desktop with a 640x480
 // logical size (integer scaled, letterboxed) or a window at an integer scale.
 // Frames arrive as 8-bit pixels and a palette and go to a streaming texture.
+// In game-making mode with a window, the tools' menu bar sits above the
+// picture (the window is that much taller) and their dialogs float over it.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl_imgui.h"
 #include "platform/sdl_mixer.h"
 
 namespace platform {
@@ -66,19 +70,23 @@ class Sdl final : public Backend {
       scale = std::max(1, std::min(desk.w / 640, (desk.h - 80) / 480));
     int pos = gameMaking ? 0 : SDL_WINDOWPOS_CENTERED;
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(title, pos, pos, 640 * scale, 480 * scale, flags);
-    if (!window_) return Fail("SDL_CreateWindow");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return Fail("SDL_CreateRenderer");
-    SDL_RenderSetLogicalSize(renderer_, 640, 480);
-    FitPicture();
+    if (!OpenWindow(title, pos, 640 * scale, 480 * scale, flags)) return false;
+    if (gameMaking && !fullScreen && InstalledToolsUi()) {
+      ui_.Start(window_, renderer_);
+      menuBar_ = ui_.MenuBarHeight();
+      SDL_SetWindowSize(window_, 640 * scale, 480 * scale + menuBar_);
+    } else {
+      SDL_RenderSetLogicalSize(renderer_, 640, 480);
+      FitPicture();
+    }
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, 640, 480);
     if (!texture_) return Fail("SDL_CreateTexture");
     return true;
   }
 
   void DestroyWindow() override {
+    ui_.Stop();
+    menuBar_ = 0;
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -162,7 +170,80 @@ class Sdl final : public Backend {
 
   std::unique_ptr<Mixer> OpenMixer(int channels) override { return MakeSdlMixer(channels); }
 
+  bool ShowToolsFrame() override {
+    if (!window_) {
+      if (!Init() || !OpenWindow("달무리", SDL_WINDOWPOS_CENTERED, 560, 620, SDL_WINDOW_RESIZABLE)) return false;
+      ui_.Start(window_, renderer_);
+    }
+    PollEvents();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    ui_.Draw(InstalledToolsUi());
+    SDL_RenderPresent(renderer_);
+    SDL_Delay(15);
+    return true;
+  }
+
+  void CloseToolsWindow() override { DestroyWindow(); }
+
+  bool CaptureNextShow() override {
+    capture_ = ui_.Running();
+    return capture_;
+  }
+
+  bool CapturedWindow(std::vector<uint8_t>& rgb, int& width, int& height) override {
+    if (captured_.empty()) return false;
+    rgb = captured_;
+    width = capturedWidth_;
+    height = capturedHeight_;
+    return true;
+  }
+
  private:
+  bool OpenWindow(const char* title, int pos, int width, int height, Uint32 flags) {
+    window_ = SDL_CreateWindow(title, pos, pos, width, height, flags);
+    if (!window_) return Fail("SDL_CreateWindow");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return Fail("SDL_CreateRenderer");
+    return true;
+  }
+
+  // With the menu bar: the picture below it, at a whole multiple of its
+  // size when it fits, else shrunk; centred in what is left.
+  SDL_Rect PictureRect() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    h = std::max(1, h - menuBar_);
+    const int whole = std::min(w / 640, h / 480);
+    SDL_Rect r;
+    if (whole >= 1) {
+      r.w = 640 * whole;
+      r.h = 480 * whole;
+    } else {
+      r.w = std::min(w, h * 4 / 3);
+      r.h = r.w * 3 / 4;
+    }
+    r.x = (w - r.w) / 2;
+    r.y = menuBar_ + (h - r.h) / 2;
+    return r;
+  }
+
+  // A window point as a point of the 640x480 picture.
+  void ToPicture(int& x, int& y) const {
+    if (!ui_.Running()) return;  // the logical size has done it
+    const SDL_Rect r = PictureRect();
+    x = std::clamp((x - r.x) * 640 / std::max(1, r.w), 0, 639);
+    y = std::clamp((y - r.y) * 480 / std::max(1, r.h), 0, 479);
+  }
+
+  void ReadBackWindow() {
+    SDL_GetRendererOutputSize(renderer_, &capturedWidth_, &capturedHeight_);
+    captured_.resize(static_cast<size_t>(capturedWidth_) * capturedHeight_ * 3);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, captured_.data(), capturedWidth_ * 3) != 0)
+      captured_.clear();
+  }
+
   bool Init() {
     if (initialised_) return true;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return Fail("SDL_Init");
@@ -173,7 +254,15 @@ class Sdl final : public Backend {
   void Flip() {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (ui_.Running()) {
+      const SDL_Rect picture = PictureRect();
+      SDL_RenderCopy(renderer_, texture_, nullptr, &picture);
+      ui_.Draw(InstalledToolsUi());
+    } else {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
+    if (capture_) ReadBackWindow();
+    capture_ = false;
     SDL_RenderPresent(renderer_);
   }
 
@@ -191,6 +280,7 @@ class Sdl final : public Backend {
   }
 
   void Translate(const SDL_Event& e) {
+    if (ui_.Consume(e)) return;
     switch (e.type) {
       case SDL_QUIT:
         PostMessage({MessageKind::Close});
@@ -206,23 +296,28 @@ class Sdl final : public Backend {
         PlayerKeyEvent(VirtualKey(e.key.keysym.scancode), down);
         break;
       }
-      case SDL_MOUSEMOTION:
-        PostMessage({MessageKind::MouseMove, 0, e.motion.x, e.motion.y});
+      case SDL_MOUSEMOTION: {
+        int x = e.motion.x, y = e.motion.y;
+        ToPicture(x, y);
+        PostMessage({MessageKind::MouseMove, 0, x, y});
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        int x = e.button.x, y = e.button.y;
+        ToPicture(x, y);
         if (e.button.button == SDL_BUTTON_LEFT)
-          PostMessage({down ? MessageKind::LButtonDown : MessageKind::LButtonUp, 0, e.button.x, e.button.y});
+          PostMessage({down ? MessageKind::LButtonDown : MessageKind::LButtonUp, 0, x, y});
         else if (e.button.button == SDL_BUTTON_RIGHT)
-          PostMessage({down ? MessageKind::RButtonDown : MessageKind::RButtonUp, 0, e.button.x, e.button.y});
+          PostMessage({down ? MessageKind::RButtonDown : MessageKind::RButtonUp, 0, x, y});
         break;
       }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetActive(false);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetActive(true);
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) PostMessage({MessageKind::Paint});
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) FitPicture();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_ && !ui_.Running()) FitPicture();
         break;
       default:
         break;
@@ -235,6 +330,12 @@ class Sdl final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  ImGuiLayer ui_;
+  int menuBar_ = 0;  // window pixels above the picture
+  bool capture_ = false;
+  std::vector<uint8_t> captured_;
+  int capturedWidth_ = 0;
+  int capturedHeight_ = 0;
 };
 
 }  // namespace

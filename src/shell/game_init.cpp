@@ -36,6 +36,7 @@
 #include "ui/inventory_panel.h"
 #include "ui/screen.h"
 #include "ui/store.h"
+#include "tools/tool_dialogs.h"
 #include "video/display.h"
 #include "video/palette.h"
 #include "video/spans.h"
@@ -111,6 +112,7 @@ void ResetAllState() {
   ResetMiniGames();
   ResetMovie();
   ResetSound();
+  ResetToolDialogs();
   g_shell = ShellState{};
 }
 

@@ -15,6 +15,7 @@
 #include "shell/play_frame.h"
 #include "sound/movie.h"
 #include "sprites/sprite_bank.h"
+#include "tools/tool_dialogs.h"
 #include "ui/screen.h"
 #include "ui/store.h"
 #include "ui/title.h"
@@ -33,11 +34,12 @@ void ShutdownAll() {
   ResetMiniGames();
 }
 
-// Loads the settings and, in a window on a 256-colour desktop, asks whether
+// Loads the settings (with the dialog, when asked for) and, in a window on a 256-colour desktop, asks whether
 // to start anyway; declining sets the cancel flag.
 void StartupSettings() {
   for (;;) {
     LoadSettings();
+    if (g_settings.showDialog) RunSettingsDialog();
     if (g_settings.cancelled || g_settings.values.windowMode != 1 || platform::DesktopColourBits() != 8) return;
     const char* text =
         "256칼라 Windows모드에서 그림이 제대로 \n출력되지 않을수 있습니다. \nDirectX모드에서 실행하거나 \n"

@@ -5,6 +5,7 @@
 #include "shell/game_state.h"
 #include "shell/screenshot.h"
 #include "sound/movie.h"
+#include "tools/tool_dialogs.h"
 #include "video/display.h"
 
 namespace {
@@ -57,6 +58,9 @@ void WindowProc(const platform::Message& m) {
     case K::Timer:
       if (m.param == kPlayTimeTimer) g_loop.playStartMark += 1;
       if (g_shell.moviePlaying && !MovieStillRunning()) FinishMovie();
+      break;
+    case K::DialogAnswer:
+      AnswerDialogs();
       break;
     case K::MouseMove:
     case K::LButtonDown:

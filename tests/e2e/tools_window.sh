@@ -1,0 +1,31 @@
+# The game-making tools in the real SDL window under a virtual X server: the
+# menu bar sits above the 640x480 picture and --shot captures the whole
+# window. With xdotool the "&Edit" popup is opened before the shot.
+. "$(dirname "$0")/lib.sh"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+command -v xvfb-run >/dev/null || fail "xvfb-run is missing (scripts/setup installs it)"
+[ -r /usr/share/fonts/truetype/nanum/NanumGothic.ttf ] || fail "fonts-nanum is missing (scripts/setup installs it)"
+printf '%s\n' 1 0 0 1 1 1 1 10 1 1 1 0 0 0 0 >"$work/maker.ini"
+shot="${TOOLS_SHOT_DIR:-$work}"
+
+# Runs inside the X server: the game, and the clicks while it runs.
+cat >"$work/run.sh" <<'RUN'
+set -eu
+game=$1 demo=$2 ini=$3 out=$4
+"$game" --data "$demo" --settings "$ini" --scale 1 --frames 700 --shot 650:"$out/menu.png" &
+pid=$!
+if command -v xdotool >/dev/null; then
+  window=$(xdotool search --sync --name '달무리' | head -1)
+  sleep 3
+  xdotool mousemove --window "$window" 50 8 click 1   # "&Edit"
+fi
+wait $pid
+RUN
+expect_status 0 env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" \
+  bash "$work/run.sh" "$bin/dalmuri" "$work/demo" "$work/maker.ini" "$shot"
+[ -s "$shot/menu.png" ] || fail "no picture of the window"
+# The PNG is the window: 640 wide and taller than the picture by the menu bar.
+size=$(python3 -c "import struct,sys; d=open(sys.argv[1],'rb').read(24); print(*struct.unpack('>II', d[16:24]))" "$shot/menu.png")
+set -- $size
+[ "$1" = 640 ] && [ "$2" -gt 480 ] && [ "$2" -lt 520 ] || fail "the window shot is $1x$2, not 640 wide with a menu bar above 480"
+echo "e2e tools window: ok"
