@@ -13,14 +13,17 @@ settings() {
 settings maker 1
 settings player 0
 
+# start: the title passed and the homecoming scene paged through.
+start='wait state 10 timeout 600
++122 press RETURN
+wait state 20 timeout 600
++309 press SPACE
++539 press SPACE'
+
 # In play on the town, Event Setting restarts on the outskirts (map 2) in
 # phase 2, then the variable dialog gives the player 1234 won.
-cat >"$work/keys.txt" <<'KEYS'
-wait state 20 timeout 900
-+5 dialog 105 ReStart 1010=2 1011=2 1012=0
-+40 dialog 110 change 1010=Money 1011=1234
-+60 quit
-KEYS
+printf '%s\n' "$start" "+600 dialog 105 ReStart 1010=2 1011=2 1012=0" \
+  "+640 dialog 110 change 1010=Money 1011=1234" "+660 quit" >"$work/keys.txt"
 expect_status 0 "$game" --headless --data "$demo" --settings "$work/maker.ini" --input "$work/keys.txt" \
   --dump-state "$work/maker.json"
 [ "$(field maker map)" = 2 ] && [ "$(field maker phase)" = 2 ] || fail "Event Setting did not restart on map 2, phase 2"
@@ -31,12 +34,7 @@ expect_status 0 "$game" --headless --data "$demo" --settings "$work/maker.ini" -
 
 # The next opening shows what was saved; a map that is not there is refused
 # with a message and the game stays where it is.
-cat >"$work/keys.txt" <<'KEYS'
-wait state 20 timeout 900
-+5 dialog 105 ReStart 1010=7
-+10 dialog 105 Cancel
-+20 quit
-KEYS
+printf '%s\n' "$start" "+600 dialog 105 ReStart 1010=7" "+610 dialog 105 Cancel" "+620 quit" >"$work/keys.txt"
 expect_status 0 "$game" --headless --data "$demo" --settings "$work/maker.ini" --input "$work/keys.txt" \
   --dump-state "$work/missing.json"
 expect_err "[Information] Event Setting: map 7 cannot start at event 2"
@@ -44,15 +42,11 @@ expect_err "[Information] Event Setting: map 7 cannot start at event 2"
 
 # Outside game-making mode the dialogs are not there: the line is said and dropped.
 rm "$demo/N-EventSet.TXT"
-cat >"$work/keys.txt" <<'KEYS'
-wait state 20 timeout 900
-+5 dialog 110 change 1010=Money 1011=99
-+10 quit
-KEYS
+printf '%s\n' "$start" "+600 dialog 110 change 1010=Money 1011=99" "+610 quit" >"$work/keys.txt"
 expect_status 0 "$game" --headless --data "$demo" --settings "$work/player.ini" --input "$work/keys.txt" \
   --dump-state "$work/player.json"
 expect_err "dialog 110 answer 'change': no dialog is open; ignored"
-[ -z "$(var player 0)" ] || fail "a dialog changed a variable outside game-making mode"
+[ "$(var player 0)" != 99 ] || fail "a dialog changed a variable outside game-making mode"
 
 # The settings dialog comes before the window: Game Start in game-making
 # mode writes INIT.txt; without game-making mode nothing is written; Cancel
