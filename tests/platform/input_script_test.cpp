@@ -79,6 +79,12 @@ TEST(InputScript, BadLinesNameTheFileTheLineAndTheProblem) {
       {"5 shot", "expected '5 shot FILE.png'"},
       {"5 dump", "expected '5 dump FILE.json'"},
       {"5 quit now", "'quit' takes nothing after it"},
+      {"5 dialog", "expected '5 dialog ID BUTTON [FIELD=VALUE]...'"},
+      {"5 dialog 105", "expected '5 dialog ID BUTTON"},
+      {"5 dialog x ok", "bad dialog line"},
+      {"5 dialog 0 ok", "bad dialog line"},
+      {"5 dialog 105 ok 1010", "bad dialog line"},
+      {"5 dialog 105 ok =3", "bad dialog line"},
       {"wait", "expected 'wait state N', 'wait var K V' or 'wait frames N'"},
       {"wait state", "expected 'wait state N'"},
       {"wait title", "expected 'wait state N'"},
@@ -236,6 +242,25 @@ TEST(HeadlessInput, KeysShotsAndATimeoutThroughThePlatform) {
   platform::SetGameProbe({});
   EXPECT_FALSE(platform::ScriptFailed());
   fs::remove(shot);
+}
+
+// A dialog line hands its answer over on its frame: the dialog, the button
+// and the fields in their order, values kept as written (even empty).
+TEST(InputScript, DialogLinesAnswerOnTheirFrame) {
+  InputScript script = Parsed("3 dialog 105 ReStart 1010=2 1011=400 file=m002.map 1012=\n");
+  FakeGame game;
+  platform::GameProbe probe = game.Probe();
+  std::vector<InputScript::Action> due;
+  script.Poll(2, probe, due);
+  EXPECT_TRUE(due.empty());
+  script.Poll(3, probe, due);
+  ASSERT_EQ(due.size(), 1u);
+  EXPECT_EQ(due[0].kind, InputScript::Action::Dialog);
+  EXPECT_EQ(due[0].answer.dialog, 105);
+  EXPECT_EQ(due[0].answer.button, "ReStart");
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(due[0].answer.fields, (Fields{{"1010", "2"}, {"1011", "400"}, {"file", "m002.map"}, {"1012", ""}}));
+  EXPECT_TRUE(script.Finished());
 }
 
 }  // namespace
