@@ -32,12 +32,24 @@ expect_status 0 "$game" --headless --data "$demo" --settings "$work/maker.ini" -
 [ "$(head -3 "$demo/N-EventSet.TXT" | tr '\n' ' ')" = "2 2 0 " ] || fail "N-EventSet.TXT does not hold the restart"
 [ "$(wc -l <"$demo/N-EventSet.TXT")" = 12 ] || fail "N-EventSet.TXT holds other than twelve values"
 
+# Event 400 loads the bundle of phase 400 (here a copy of phase 2's): the
+# phase is the event number, whatever bundles the story itself has.
+cp "$demo/ALL/BN002002.All" "$demo/ALL/BN002400.All"
+# Load Map then puts the town's picture and lines under it, in the editor's way.
+printf '%s\n' "$start" "+600 dialog 105 1 1010=2 1011=400 1012=0" "+620 dialog 102 open file=M001.MAP" \
+  "+640 shot $work/loaded.png" "+650 quit" >"$work/keys.txt"
+expect_status 0 "$game" --headless --data "$demo" --settings "$work/maker.ini" --input "$work/keys.txt" \
+  --dump-state "$work/phase400.json"
+[ "$(field phase400 map)" = 2 ] && [ "$(field phase400 phase)" = 400 ] || fail "event 400 did not load BN002400"
+[ "$(var phase400 102)" = 400 ] || fail "event 400 is not the phase of map 2"
+[ -s "$work/loaded.png" ] || fail "the game did not go on after Load Map"
+
 # The next opening shows what was saved; a map that is not there is refused
 # with a message and the game stays where it is.
 printf '%s\n' "$start" "+600 dialog 105 ReStart 1010=7" "+610 dialog 105 Cancel" "+620 quit" >"$work/keys.txt"
 expect_status 0 "$game" --headless --data "$demo" --settings "$work/maker.ini" --input "$work/keys.txt" \
   --dump-state "$work/missing.json"
-expect_err "[Information] Event Setting: map 7 cannot start at event 2"
+expect_err "[Information] Event Setting: map 7 cannot start at event 400: D\\..\\MAP\\m007.map is missing"
 [ "$(field missing map)" = 1 ] || fail "a refused restart left the town"
 
 # Outside game-making mode the dialogs are not there: the line is said and dropped.
