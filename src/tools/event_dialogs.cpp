@@ -168,13 +168,20 @@ void PressScriptVariables(int button) {
 void OpenLoadMap() {
   PathBuffer folder;
   DataPath(folder, kDirMap, "");
+  const std::string host = ResolvePath(folder);
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(ResolvePath(folder), error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(host, error)) {
     const std::string name = entry.path().filename().string();
     if (entry.is_regular_file() && name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".map") == 0)
       g_toolDialogs.mapFiles.push_back(name);
   }
   std::sort(g_toolDialogs.mapFiles.begin(), g_toolDialogs.mapFiles.end());
+  if (error) {
+    // The file box cannot be shown without its folder.
+    const std::string text = host + ": " + error.message();
+    platform::MessageBox("File Box Error", text.c_str(), platform::Buttons::Ok, platform::Icon::Error);
+    CloseToolDialog();
+  }
 }
 
 // The editor form of a map load: the picture, its colours and the

@@ -236,6 +236,13 @@ TEST_F(DialogsTest, AnimationNamesListTheActorsActionsAndWrap) {
   EXPECT_EQ(g_toolDialogs.row, 1);
 }
 
+TEST_F(DialogsTest, LoadMapWithoutItsFolderSaysSo) {
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(OpenToolDialog(kDialogLoadMap));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[File Box Error]"), std::string::npos);
+  EXPECT_EQ(g_toolDialogs.open, 0);
+}
+
 TEST_F(DialogsTest, LoadMapListsTheMapFolderAndRefusesNoChoice) {
   Write("MAP/m002.map", "x");
   Write("MAP/M001.MAP", "x");
