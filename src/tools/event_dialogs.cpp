@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kMostMapNumber = 999;
-constexpr int kMostPhase = 999;
 constexpr int kDontBoxCommand = 40010;
 
 void EventSettingPath(PathBuffer& path) { LocalPath(path, ".\\", kEventSettingFile); }

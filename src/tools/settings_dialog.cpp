@@ -11,8 +11,6 @@ namespace {
 constexpr int kCheckOfSetting[kSettingCount] = {-1,   1001, 1002, 1003, 1004, 1005, 1006, 1007,
                                                 -1,   1009, -1,   -1,   1008, -1,   1000};
 constexpr int kSectionRadios = 4;
-constexpr int kMostMapNumber = 999;   // map files are "m%03d.map"
-constexpr int kMostEventNumber = 999; // bundles are "BN%03d%03d.All"
 
 }  // namespace
 
@@ -41,7 +39,7 @@ void PressSettings(int button) {
   if (button != kSettingsGameStart) return;
   int map = 0, event = 0;
   if (!EditNumber(kSettingsMapNumber, 0, kMostMapNumber, "맵", map) ||
-      !EditNumber(kSettingsEventNumber, 0, kMostEventNumber, "Event", event))
+      !EditNumber(kSettingsEventNumber, 0, kMostPhase, "Event", event))
     return;  // refused: the dialog stays open
   Settings& s = g_settings.values;
   s.windowMode = d.checks[kSettingsWindowMode] ? 1 : 0;

@@ -34,6 +34,10 @@ constexpr int kSettingsFirstSection = 1054;  // 1054..1057: sections 1 to 4
 constexpr int kSettingsNotePad = 1058;
 constexpr int kSettingsUltraEditor = 1059;
 
+// The numbers a map file ("m%03d.map") and a bundle ("BN%03d%03d.All") can carry.
+constexpr int kMostMapNumber = 999;
+constexpr int kMostPhase = 999;
+
 // Event Setting: boxes 1010..1022 hold values 0..12 of "N-EventSet.TXT".
 constexpr int kEventSettingFirstBox = 1010;
 constexpr int kEventSettingValues = 13;
