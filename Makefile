@@ -61,8 +61,12 @@ ICON_SIZES := 16 32 48 64 128 256
 INSTALLED_DIRS := bin share/dalmuri share/applications share/man/man1 share/man/man6 \
   $(foreach n,$(ICON_SIZES),share/icons/hicolor/$(n)x$(n)/apps)
 
-install: demo
-	@$(MAKE) --no-print-directory install-built
+# A data tree of its own, fresh from mkdemo: the one `make run` plays in
+# also holds the player's saves and settings, which are not for installing.
+install: build
+	@rm -rf $(BUILD)/install-data
+	@$(BUILD)/bin/mkdemo --content content --out $(BUILD)/install-data >/dev/null
+	@$(MAKE) --no-print-directory install-built DEMO=$(BUILD)/install-data
 
 # Installs what is built already: the programs of $(BUILD)/bin and the
 # data tree $(DEMO).
