@@ -124,11 +124,16 @@ KeyMap ParseKeyMap(std::string_view text, const std::string& fileName, std::vect
     named[action] = true;
     map.keys[action] = keys;
   }
-  // A key the player gave to one action leaves the action it was a default of.
-  for (int i = 0; i < kKeyActionCount; ++i)
-    for (int other = 0; other < kKeyActionCount && !named[i]; ++other)
-      for (uint8_t& key : map.keys[i])
+  // A key the player gave to one action leaves the action it was a default
+  // of; that action's other keys close up, as a written line would give them.
+  for (int i = 0; i < kKeyActionCount; ++i) {
+    if (named[i]) continue;
+    std::array<uint8_t, kKeysPerAction>& keys = map.keys[i];
+    for (int other = 0; other < kKeyActionCount; ++other)
+      for (uint8_t& key : keys)
         if (named[other] && Holds(map.keys[other], key)) key = 0;
+    std::fill(std::remove(keys.begin(), keys.end(), 0), keys.end(), 0);
+  }
   return map;
 }
 

@@ -68,6 +68,11 @@ TEST(KeyMap, ASwappedKeyLeavesItsDefaultAction) {
   EXPECT_EQ(KeysOf(map, "talk"), (Keys{vk::kReturn, 0, 0, 0}));
   EXPECT_EQ(KeysOf(map, "menu"), (Keys{vk::kPadB, 0, 0, 0}));
   EXPECT_EQ(KeysOf(map, "confirm"), (Keys{0, 0, 0, 0}));  // Enter and the B button both gone
+  // Losing its first key, an action keeps its others, in a map that writes out and reads back alike.
+  const KeyMap rolls = ParseKeyMap("left = X\n", "k", problems);
+  EXPECT_EQ(KeysOf(rolls, "roll"), (Keys{vk::kPadLeftShoulder, 0, 0, 0}));
+  EXPECT_EQ(ParseKeyMap(KeyMapText(rolls), "k", problems).keys, rolls.keys);
+  EXPECT_TRUE(problems.empty());
 }
 
 TEST(KeyMap, TheWrittenDefaultsReadBackAsTheDefaults) {
