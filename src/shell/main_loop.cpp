@@ -15,6 +15,9 @@
 #include "shell/play_frame.h"
 #include "sound/movie.h"
 #include "sprites/sprite_bank.h"
+#include "tools/editor.h"
+#include "tools/editor_command.h"
+#include "tools/editor_menu.h"
 #include "ui/screen.h"
 #include "ui/store.h"
 #include "ui/title.h"
@@ -90,7 +93,17 @@ void TitleState() {
   g_loop.gameState = TitleScreen();
 }
 
+// A map state runs the reload asked for by the menu or F5 first.
+bool OnTheMap(int32_t state) {
+  return state == kStatePlay || state == kStateEditCharacters || state == kStateEditEventBoxes ||
+         state == kStateEditMapObjects;
+}
+
 void Dispatch() {
+  if (g_editorMenu.reloadRequested && OnTheMap(g_loop.gameState)) {
+    g_editorMenu.reloadRequested = false;
+    ReloadScript();
+  }
   switch (g_loop.gameState) {
     case kStateLogo:
       ResetBackgroundGeometry();
@@ -105,11 +118,16 @@ void Dispatch() {
       TitleState();
       break;
     case kStatePlay:
-      if (g_shell.reloadScriptRequested) {
-        g_shell.reloadScriptRequested = 0;
-        ReloadScript();
-      }
       g_loop.gameState = PlayFrame();
+      break;
+    case kStateEditCharacters:
+      g_loop.gameState = EditCharacters();
+      break;
+    case kStateEditEventBoxes:
+      g_loop.gameState = EditEventBoxes();
+      break;
+    case kStateEditMapObjects:
+      g_loop.gameState = EditMapObjects();
       break;
     case kStateNewGame:
       NewGameStep();
@@ -156,6 +174,7 @@ void InstallShellHooks() {
 
 int RunGame() {
   InstallShellHooks();
+  ResetEditorMenu();
   SetFatalShutdown(ShutdownAll);
   StartupSettings();
   if (g_settings.cancelled) return 0;
