@@ -93,14 +93,9 @@ void TitleState() {
   g_loop.gameState = TitleScreen();
 }
 
-// A map state runs the reload asked for by the menu or F5 first.
-bool OnTheMap(int32_t state) {
-  return state == kStatePlay || state == kStateEditCharacters || state == kStateEditEventBoxes ||
-         state == kStateEditMapObjects;
-}
-
 void Dispatch() {
-  if (g_editorMenu.reloadRequested && OnTheMap(g_loop.gameState)) {
+  // The reload asked for by the menu or F5 runs before a map state's frame.
+  if (g_editorMenu.reloadRequested && IsMapState(g_loop.gameState)) {
     g_editorMenu.reloadRequested = false;
     ReloadScript();
   }

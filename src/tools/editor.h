@@ -58,7 +58,7 @@ int MouseMapX();
 int MouseMapY();
 
 // The host paths of the editor's files of the current map and phase:
-// ".\\POT\\BNmmmppp.po_" and ".\\POT\\Bnmmmppp.pot".
+// ".\POT\BNmmmppp.po_" and ".\POT\Bnmmmppp.pot".
 std::string EditorBinaryPotPath();
 std::string EditorTextPotPath();
 

@@ -40,13 +40,6 @@ bool YesNo(const char* title, const std::string& text) {
   return platform::MessageBox(title, text.c_str(), platform::Buttons::YesNo, platform::Icon::Information);
 }
 
-// The editor states are switched to from play or from one another, never
-// from the title or a screen, where no map is running.
-bool OnTheMap() {
-  const int32_t s = g_loop.gameState;
-  return s == kStatePlay || s == kStateEditCharacters || s == kStateEditEventBoxes || s == kStateEditMapObjects;
-}
-
 void SwitchTo(int32_t state) {
   // Leaving the character editor for play drops its unsaved table: the next
   // visit reads the file again.
@@ -72,7 +65,8 @@ constexpr StateCommand kStateCommands[] = {
 bool SwitchState(int command) {
   for (const StateCommand& c : kStateCommands) {
     if (c.command != command) continue;
-    if (!OnTheMap()) return true;
+    // Never from the title or a screen, where no map is running.
+    if (!IsMapState(g_loop.gameState)) return true;
     SwitchTo(c.state);
     for (int item : c.check) SetMenuCheck(item, true);
     for (int item : c.uncheck) SetMenuCheck(item, false);
@@ -177,7 +171,7 @@ void EditorCommand(int command) {
     case 40008: g_editorMenu.dialogRequest = kLoadMapDialog; break;
     case 40019: OpenBundleFile(); break;
     case 40001: OpenScriptFile(); break;
-    case 40007: g_editorMenu.reloadRequested = true; break;
+    case 40007: g_editorMenu.reloadRequested = IsMapState(g_loop.gameState); break;
     case 40016: SaveScriptVariables(); break;
     case 40017: LoadScriptVariables(); break;
     case 40003: platform::PostQuit(0); break;

@@ -20,7 +20,7 @@ charids() { grep -o '"charId": [0-9]*' "$work/$1.json" | sed 's/.*: //' | sort -
 
 printf '%s\n' "$start" "+600 dump $work/before.json" "+601 quit" >"$work/look.txt"
 expect_status 0 "$game" --headless --data "$work/demo" --settings "$work/making.ini" --input "$work/look.txt"
-[ "$(charids before)" = "10 11 13 16 20 24 30 " ] || fail "the town's people are not as the demo places them: $(charids before)"
+[ "$(charids before)" = "10 11 13 16 20 24 30 129 " ] || fail "the town's people are not as the demo places them: $(charids before)"
 
 # Tab focuses the grandmother (16, placement 1) and centres the camera on
 # her at (1060, 640): the screen's top-left is then (740, 400).
@@ -70,5 +70,5 @@ grep -q '^#\[OBJECT\]' "$pot" || fail "the town's objects were dropped"
 "$bin/dalmuri-pack" bundle --root "$work/demo" 1 1 >/dev/null
 printf '%s\n' "$start" "+600 dump $work/after.json" "+601 quit" >"$work/look.txt"
 expect_status 0 "$game" --headless --data "$work/demo" --settings "$work/making.ini" --input "$work/look.txt"
-[ "$(charids after)" = "10 11 13 13 20 24 30 " ] || fail "the packed bundle does not place the edited people: $(charids after)"
+[ "$(charids after)" = "10 11 13 13 20 24 30 129 " ] || fail "the packed bundle does not place the edited people: $(charids after)"
 echo "map editors ok"
