@@ -121,7 +121,8 @@ void WriteEditorPot() {
   pot.hasFlags = true;
   const std::string text = EncodeTextPot(pot);
   const std::string binaryPath = EditorBinaryPotPath();
-  if (WriteWhole(textPath, std::vector<uint8_t>(text.begin(), text.end())) &&
-      WriteWhole(binaryPath, EncodeBinaryPot(pot)))
-    Report(textPath + " and " + binaryPath + " written");
+  // Each file on its own: one that cannot be written leaves the other be.
+  const bool textWritten = WriteWhole(textPath, std::vector<uint8_t>(text.begin(), text.end()));
+  const bool binaryWritten = WriteWhole(binaryPath, EncodeBinaryPot(pot));
+  if (textWritten && binaryWritten) Report(textPath + " and " + binaryPath + " written");
 }

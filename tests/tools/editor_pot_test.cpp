@@ -2,6 +2,8 @@
 // forms, and damaged or missing files that leave the editor empty.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/bytes.h"
 #include "input/input.h"
 #include "map/map.h"
@@ -172,6 +174,26 @@ TEST_F(EditorPot, ADamagedPotIsNamedAndLeftAsItWas) {
     EXPECT_EQ(g_editor.boxCount, 0) << c.problem;
     EXPECT_EQ(BinaryPotBytes(), c.bytes) << "untouched until F2";
   }
+}
+
+TEST_F(EditorPot, AFileThatCannotBeWrittenIsNamedAndLeavesTheOtherBe) {
+  WriteBinaryPot(SamplePot(2, 0));
+  std::filesystem::create_directories(root.Dir() + "/POT/Bn001000.pot");  // in the text file's way
+  CharacterFrame();
+  Tap(vk::kDelete);
+  Tap(vk::kTab);
+  CharacterFrame();
+  CharacterFrame();
+  Tap(vk::kF2);
+  testing::internal::CaptureStderr();
+  CharacterFrame();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Bn001000.pot: not written: "), std::string::npos) << said;
+  EXPECT_EQ(said.find(" written\n"), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::is_directory(root.Dir() + "/POT/Bn001000.pot"));
+  EXPECT_EQ(WrittenBinaryPot().placements.size(), 1u) << "the binary file is written all the same";
+  for (const auto& entry : std::filesystem::directory_iterator(root.Dir() + "/POT"))
+    EXPECT_NE(entry.path().extension(), ".tmp") << "no temporary file is left";
 }
 
 }  // namespace
