@@ -13,7 +13,7 @@ struct Named {
 };
 // The first name of a key is the one written.
 const Named kNamed[] = {
-    {"BACK", 8},    {"TAB", 9},     {"ENTER", 13},  {"RETURN", 13}, {"SHIFT", 16},
+    {"LBUTTON", 1}, {"RBUTTON", 2}, {"BACK", 8},    {"TAB", 9},     {"ENTER", 13},  {"RETURN", 13}, {"SHIFT", 16},
     {"CTRL", 17},   {"CONTROL", 17}, {"ALT", 18},   {"MENU", 18},   {"PAUSE", 19},
     {"ESCAPE", 27}, {"ESC", 27},    {"SPACE", 32},  {"PRIOR", 33},  {"NEXT", 34},
     {"END", 35},    {"HOME", 36},   {"LEFT", 37},   {"UP", 38},     {"RIGHT", 39},

@@ -19,6 +19,7 @@ constexpr int kInsert = 45;
 constexpr int kDelete = 46;
 constexpr int kNumpad0 = 96;  // keypad n is kNumpad0 + n
 constexpr int kF1 = 112;
+constexpr int kF2 = 113;
 constexpr int kF5 = 116;
 constexpr int kF12 = 123;
 constexpr int kNumLock = 144;

@@ -36,6 +36,8 @@
 #include "ui/inventory_panel.h"
 #include "ui/screen.h"
 #include "ui/store.h"
+#include "tools/editor.h"
+#include "tools/editor_menu.h"
 #include "video/display.h"
 #include "video/palette.h"
 #include "video/spans.h"
@@ -109,6 +111,8 @@ void ResetAllState() {
   ResetSaves();
   ResetScreens();
   ResetMiniGames();
+  ResetEditorMenu();
+  ResetEditor();
   ResetMovie();
   ResetSound();
   g_shell = ShellState{};
