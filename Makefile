@@ -7,7 +7,7 @@ FUZZ_SMOKE_RUNS ?= 3000
 JOBS ?= 2
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build demo run test test-fast test-asan test-fuzz fuzz fuzz-build bench clean
+.PHONY: all setup build demo run test test-fast test-asan test-fuzz fuzz fuzz-build bench install install-built uninstall clean
 
 all: build
 
@@ -51,6 +51,47 @@ bench: setup
 	@cmake -S . -B $(BUILD) -DDALMURI_WERROR=ON -DDALMURI_BENCH=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD) -j$(JOBS)
 	@scripts/bench $(BUILD)
+
+# The game, its tools, the demo data, the desktop entry, icons and manual
+# pages; DESTDIR stages a package tree.
+PREFIX ?= /usr/local
+ROOT := $(DESTDIR)$(PREFIX)
+TOOLS := dalmuri zsc dalmuri-pack dalmuri-data
+ICON_SIZES := 16 32 48 64 128 256
+INSTALLED_DIRS := bin share/dalmuri share/applications share/man/man1 share/man/man6 \
+  $(foreach n,$(ICON_SIZES),share/icons/hicolor/$(n)x$(n)/apps)
+
+# A data tree of its own, fresh from mkdemo: the one `make run` plays in
+# also holds the player's saves and settings, which are not for installing.
+install: build
+	@rm -rf $(BUILD)/install-data
+	@$(BUILD)/bin/mkdemo --content content --out $(BUILD)/install-data >/dev/null
+	@$(MAKE) --no-print-directory install-built DEMO=$(BUILD)/install-data
+
+# Installs what is built already: the programs of $(BUILD)/bin and the
+# data tree $(DEMO).
+DEMO ?= $(BUILD)/demo
+install-built:
+	@for d in $(INSTALLED_DIRS); do install -d "$(ROOT)/$$d"; done
+	@for t in $(TOOLS); do install -m 755 $(BUILD)/bin/$$t "$(ROOT)/bin/$$t"; done
+	@rm -rf "$(ROOT)/share/dalmuri" && cp -R "$(DEMO)" "$(ROOT)/share/dalmuri" && rm -rf "$(ROOT)/share/dalmuri/icons"
+	@chmod -R u=rwX,go=rX "$(ROOT)/share/dalmuri"
+	@install -m 644 dist/dalmuri.desktop "$(ROOT)/share/applications/dalmuri.desktop"
+	@for n in $(ICON_SIZES); do install -m 644 "$(DEMO)/icons/dalmuri-$$n.png" "$(ROOT)/share/icons/hicolor/$${n}x$${n}/apps/dalmuri.png"; done
+	@install -m 644 dist/dalmuri.6 "$(ROOT)/share/man/man6/dalmuri.6"
+	@install -m 644 dist/zsc.1 "$(ROOT)/share/man/man1/zsc.1"
+	@echo "installed under $(ROOT)"
+
+# Removes what install put there, and the folders it made once they are empty.
+uninstall:
+	@for t in $(TOOLS); do rm -f "$(ROOT)/bin/$$t"; done
+	@rm -rf "$(ROOT)/share/dalmuri"
+	@rm -f "$(ROOT)/share/applications/dalmuri.desktop" "$(ROOT)/share/man/man6/dalmuri.6" "$(ROOT)/share/man/man1/zsc.1"
+	@for n in $(ICON_SIZES); do rm -f "$(ROOT)/share/icons/hicolor/$${n}x$${n}/apps/dalmuri.png"; done
+	@for d in $(INSTALLED_DIRS); do \
+	  while [ "$$d" != . ] && rmdir "$(ROOT)/$$d" 2>/dev/null; do d=$$(dirname "$$d"); done; \
+	done
+	@echo "removed from $(ROOT)"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

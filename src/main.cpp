@@ -1,6 +1,7 @@
 // dalmuri: the game. With no options it starts as shipped; the options are
 // the development front end and the test harness.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "actors/items.h"
 #include "common/command_line.h"
+#include "common/data_folders.h"
 #include "common/paths.h"
 #include "common/settings.h"
 #include "common/variables.h"
@@ -30,7 +32,7 @@ const char* kUsage =
     "               [--equip ITEM[,ITEM]...]\n";
 
 struct Options {
-  std::string data = ".";
+  std::string data;  // "": looked for (see data_folders.h)
   int displayMode = -1;
   int scale = 0;  // the largest the desktop holds
   bool headless = false;
@@ -42,6 +44,33 @@ struct Options {
   std::string record;
   std::string replay;
 };
+
+DataLookup Lookup(const Options& o) { return {o.data, std::getenv("DALMURI_DATA"), RunningProgramPath()}; }
+
+// --version's second line: where the data would be found.
+std::string DataNote(const Options& o) {
+  DataFolder data;
+  std::string error;
+  if (!FindDataFolder(Lookup(o), data, error)) return "data: " + error;
+  return "data: " + std::filesystem::absolute(data.path).lexically_normal().string() + " (" +
+         DataSourceName(data.source) + ")";
+}
+
+// The data folder, and the player's folder made ready beside it or under
+// $XDG_DATA_HOME; a folder that cannot be made is said, and every write
+// into it then reports its own failure.
+void SetUpFolders(const CommandLine& line, const Options& o) {
+  DataFolder data;
+  std::string error;
+  if (!FindDataFolder(Lookup(o), data, error)) line.Fail(error);
+  if (!std::filesystem::is_directory(data.path)) line.Fail("--data: '" + data.path + "' is not a folder");
+  SetDataRoot(data.path);
+  const std::string user = UserFolderFor(data, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  std::error_code made;
+  std::filesystem::create_directories(user, made);
+  if (made) std::fprintf(stderr, "dalmuri: the folder for saves %s cannot be made: %s\n", user.c_str(), made.message().c_str());
+  SetUserFolder(user);
+}
 
 // Host paths given on the command line stay valid whatever the data root.
 std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
@@ -64,8 +93,8 @@ std::vector<int16_t> ItemNumbers(const CommandLine& line, const std::string& lis
   return items;
 }
 
-Options Parse(CommandLine& line) {
-  Options o;
+void Parse(CommandLine& line, Options& o) {
+  line.SetVersionNote([&o] { return DataNote(o); });
   while (line.Next()) {
     if (line.Is("--data")) {
       o.data = line.Value();
@@ -108,7 +137,6 @@ Options Parse(CommandLine& line) {
       line.Reject();
     }
   }
-  return o;
 }
 
 // A --shot for a frame the run will not reach is said, not silently dropped.
@@ -129,12 +157,12 @@ void StartJournal(const CommandLine& line, const Options& o) {
 
 int main(int argc, char** argv) {
   CommandLine line("dalmuri", kUsage, argc, argv);
-  Options o = Parse(line);
-  if (!std::filesystem::is_directory(o.data)) line.Fail("--data: '" + o.data + "' is not a folder");
+  Options o;
+  Parse(line, o);
   // The game's own INIT.txt may be missing; a file named here must be there.
   if (!g_settings.file.empty() && !std::filesystem::is_regular_file(g_settings.file))
     line.Fail("--settings: '" + g_settings.file + "' is not a file");
-  SetDataRoot(o.data);
+  SetUpFolders(line, o);
   if (!o.soundLog.empty() && !OpenSoundLog(o.soundLog)) line.Fail("--sound-log: cannot write '" + o.soundLog + "'");
   platform::InputScript input;
   if (!o.input.empty()) {

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   }
   bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeFonts, MakeStartupBanks, MakeItemIcons,
                                            MakeMenuBanks,     MakePanelBanks,    MakeFaces,   MakeMiniGames, MakeObjectArchive,
-                                           MakeScripts,       MakeCast,          MakeMaps,    MakeSounds, MakeMovies};
+                                           MakeScripts,       MakeCast,          MakeMaps,    MakeSounds, MakeMovies, MakeIcons};
   for (auto step : steps)
     if (!step(demo)) return 1;
   // The tree must load as the game loads it: the data tool beside us checks it.

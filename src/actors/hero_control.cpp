@@ -11,6 +11,7 @@
 #include "actors/effects.h"
 #include "actors/equipment.h"
 #include "actors/geometry.h"
+#include "common/directions.h"
 #include "input/input.h"
 
 namespace {
@@ -31,23 +32,8 @@ constexpr int kRingChainPos = 111;
 constexpr int kRingChainWindow = 60;
 constexpr int kRingMarked = -9;
 
-int WalkCode(int d) {
-  // Sums of the arrow values 1, 4, 9, 16 (left, right, up, down).
-  switch (d) {
-    case 1: return 3;
-    case 4: return 7;
-    case 9: return 5;
-    case 10: return 4;
-    case 13: return 6;
-    case 16: return 1;
-    case 17: return 2;
-    case 20: return 0;
-    default: return -1;
-  }
-}
-
 int BattleCode(int d) {
-  if (WalkCode(d) >= 0) return WalkCode(d);
+  if (ArrowDirection(d) >= 0) return ArrowDirection(d);
   if (d == 36 || d == 45) return 12;
   if (d == 49 || d == 64 || d == 81 || d == 100 || d == 121 || d == 144 || d == 169 || d == 196 || d == 225)
     return 13;
@@ -247,7 +233,7 @@ int readActionCode() {
   for (int i = 6; i <= 16; ++i)
     if (i != 10) s += w[i];
   if (s != 0) d = s;
-  if (!g_battle.active) return WalkCode(d) >= 0 ? base + WalkCode(d) : kNoInput;
+  if (!g_battle.active) return ArrowDirection(d) >= 0 ? base + ArrowDirection(d) : kNoInput;
   const int code = BattleCode(d) >= 0 ? base + BattleCode(d) : kNoInput;
   if (g_input.held[static_cast<uint8_t>('Z')] && g_combat.weaponKind == 0) return kEnergySpinCode;
   if (g_input.held[static_cast<uint8_t>('X')]) return code > 11 ? kRollCode : code + kRollCode + 1;

@@ -18,6 +18,7 @@ bool CommandLine::Next() {
   }
   if (word_ == "--version") {
     std::printf("%s %s\n", program_.c_str(), DALMURI_VERSION);
+    if (versionNote_) std::printf("%s\n", versionNote_().c_str());
     std::exit(0);
   }
   if (word_ == "--help" || word_ == "-h") {

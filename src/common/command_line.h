@@ -4,12 +4,17 @@
 // with its name and the game's version, and every
 // mistake with "PROGRAM: PROBLEM" and the usage on stderr, exit status 2.
 // A word "--" ends the options: every word after it is an operand.
+#include <functional>
 #include <string>
+#include <utility>
 
 class CommandLine {
  public:
   // Reads argv[1] onwards; `program` names the program in messages.
   CommandLine(std::string program, std::string usage, int argc, char** argv);
+
+  // A line --version prints after the program's name and version.
+  void SetVersionNote(std::function<std::string()> note) { versionNote_ = std::move(note); }
 
   // Moves to the next word; false after the last.
   bool Next();
@@ -40,6 +45,7 @@ class CommandLine {
   int next_ = 1;
   bool operands_ = false;
   std::string word_;
+  std::function<std::string()> versionNote_;
 };
 
 // A whole number from `min` to `max`, the whole of `text`.

@@ -15,6 +15,11 @@ constexpr int32_t kStateEditEventBoxes = 511;
 constexpr int32_t kStateEditMapObjects = 520;
 constexpr int32_t kStateQuit = 9999;
 
+// Play and the editors: the states that run on the loaded map.
+constexpr bool IsMapState(int32_t s) {
+  return s == kStatePlay || s == kStateEditCharacters || s == kStateEditEventBoxes || s == kStateEditMapObjects;
+}
+
 constexpr uint32_t kFramePeriodMs = 22;
 
 struct LoopState {

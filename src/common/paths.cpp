@@ -17,6 +17,7 @@
 namespace {
 
 std::string g_root = ".";
+std::string g_user;  // "": the data root
 
 void Join(PathBuffer& out, const char* first, const char* second, const char* third) {
   std::memset(out, 0, kPathSize);
@@ -80,8 +81,10 @@ void SetDataRoot(const std::string& root) { g_root = root.empty() ? "." : root; 
 
 const std::string& DataRoot() { return g_root; }
 
+void SetUserFolder(const std::string& folder) { g_user = folder; }
+
 std::string UserFilePath(const char* name) {
-  const std::filesystem::path folder = std::filesystem::absolute(g_root).lexically_normal();
+  const std::filesystem::path folder = std::filesystem::absolute(g_user.empty() ? g_root : g_user).lexically_normal();
   return (folder / MatchEntry(folder.string(), name)).lexically_normal().string();
 }
 

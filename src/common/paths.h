@@ -27,10 +27,12 @@ void SetDataRoot(const std::string& root);
 const std::string& DataRoot();
 
 // A file of the user's writable folder, where the game keeps what it writes
-// for the player (saves, "INIT.txt", the key recording); today the working
-// folder. The host path is absolute, so that it passes ResolvePath as it
-// stands; the name is matched without regard to case like every game path.
+// for the player (saves, "INIT.txt", the key map and recording,
+// screenshots): the folder set by SetUserFolder, else the data root. The
+// host path is absolute, so that it passes ResolvePath as it stands; the
+// name is matched without regard to case like every game path.
 std::string UserFilePath(const char* name);
+void SetUserFolder(const std::string& folder);
 
 // Maps a game path onto the file system: both DataPath forms name
 // <root>/<DIR>/<file>, other relative paths are relative to the root, every

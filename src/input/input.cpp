@@ -128,6 +128,12 @@ void PollEditorKeys() {
 
 void ClearKeyPresses() { std::memset(g_input.pressed, 0, sizeof g_input.pressed); }
 
+bool TakePress(int key) {
+  if (!g_input.pressed[key]) return false;
+  g_input.pressed[key] = 0;
+  return true;
+}
+
 void FlushKeys() {
   for (int key = 0; key < 256; ++key) platform::AsyncKeyState(key);
   ClearKeyPresses();

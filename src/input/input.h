@@ -36,6 +36,8 @@ void PollKeyEdges();
 void PollPlayKeys();
 void PollEditorKeys();
 void ClearKeyPresses();
+// Whether the key's pressed entry is set; the reader clears it.
+bool TakePress(int key);
 void FlushKeys();
 void ForceNumLock();
 void TrackMouse(const platform::Message& message, bool windowActive);

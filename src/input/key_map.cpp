@@ -9,13 +9,26 @@
 #include "platform/platform.h"
 #include "platform/vk.h"
 
+// A game controller: the stick and the d-pad walk; X and Y are the two
+// attacks, A talks and pages, B confirms; a trigger held is the power key;
+// the shoulders roll and spin; Start is the system menu, Back the inventory.
 const KeyAction kKeyActions[] = {
-    {"left", vk::kLeft},           {"right", vk::kRight},   {"up", vk::kUp},
-    {"down", vk::kDown},           {"attack", vk::kControl}, {"kick", vk::kMenu},
-    {"power", vk::kShift},         {"roll", 'X'},           {"spin", 'Z'},
-    {"talk", vk::kSpace},          {"confirm", vk::kReturn}, {"menu", vk::kEscape},
-    {"inventory", 'I'},            {"inventory-up", 'U'},   {"inventory-down", 'J'},
-    {"screenshot", vk::kF12},
+    {"left", vk::kLeft, {vk::kPadLeft, vk::kStickLeft}},
+    {"right", vk::kRight, {vk::kPadRight, vk::kStickRight}},
+    {"up", vk::kUp, {vk::kPadUp, vk::kStickUp}},
+    {"down", vk::kDown, {vk::kPadDown, vk::kStickDown}},
+    {"attack", vk::kControl, {vk::kPadX, 0}},
+    {"kick", vk::kMenu, {vk::kPadY, 0}},
+    {"power", vk::kShift, {vk::kPadRightTrigger, vk::kPadLeftTrigger}},
+    {"roll", 'X', {vk::kPadLeftShoulder, 0}},
+    {"spin", 'Z', {vk::kPadRightShoulder, 0}},
+    {"talk", vk::kSpace, {vk::kPadA, 0}},
+    {"confirm", vk::kReturn, {vk::kPadB, 0}},
+    {"menu", vk::kEscape, {vk::kPadStart, 0}},
+    {"inventory", 'I', {vk::kPadBack, 0}},
+    {"inventory-up", 'U', {0, 0}},
+    {"inventory-down", 'J', {0, 0}},
+    {"screenshot", vk::kF12, {0, 0}},
 };
 const int kKeyActionCount = sizeof kKeyActions / sizeof kKeyActions[0];
 
@@ -40,7 +53,7 @@ int ActionIndex(std::string_view name) {
 }
 
 bool Holds(const std::array<uint8_t, kKeysPerAction>& keys, uint8_t key) {
-  return key && (keys[0] == key || keys[1] == key);
+  return key && std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 
 // One line's keys (none: the action is off); "" or the problem.
@@ -64,7 +77,8 @@ std::string ParseKeys(std::string_view list, std::array<uint8_t, kKeysPerAction>
 
 KeyMap DefaultKeyMap() {
   KeyMap map;
-  for (int i = 0; i < kKeyActionCount; ++i) map.keys.push_back({kKeyActions[i].gameKey, 0});
+  for (int i = 0; i < kKeyActionCount; ++i)
+    map.keys.push_back({kKeyActions[i].gameKey, kKeyActions[i].padKeys[0], kKeyActions[i].padKeys[1], 0});
   return map;
 }
 
@@ -110,11 +124,16 @@ KeyMap ParseKeyMap(std::string_view text, const std::string& fileName, std::vect
     named[action] = true;
     map.keys[action] = keys;
   }
-  // A key the player gave to one action leaves the action it was the default of.
-  for (int i = 0; i < kKeyActionCount; ++i)
-    for (int other = 0; other < kKeyActionCount && !named[i]; ++other)
-      if (named[other] && Holds(map.keys[other], map.keys[i][0]))
-        map.keys[i][0] = 0;
+  // A key the player gave to one action leaves the action it was a default
+  // of; that action's other keys close up, as a written line would give them.
+  for (int i = 0; i < kKeyActionCount; ++i) {
+    if (named[i]) continue;
+    std::array<uint8_t, kKeysPerAction>& keys = map.keys[i];
+    for (int other = 0; other < kKeyActionCount; ++other)
+      for (uint8_t& key : keys)
+        if (named[other] && Holds(map.keys[other], key)) key = 0;
+    std::fill(std::remove(keys.begin(), keys.end(), 0), keys.end(), 0);
+  }
   return map;
 }
 
@@ -122,11 +141,17 @@ std::string KeyMapText(const KeyMap& map) {
   std::string text =
       "# dalmuri's keys: action = KEY [, KEY]\n"
       "# Key names: LEFT, SPACE, ENTER, ESCAPE, CTRL, ALT, SHIFT, A..Z, 0..9, NUMPAD0..NUMPAD9, F1..F12, ...\n"
+      "# A game controller's: PAD_A, PAD_B, PAD_X, PAD_Y, PAD_LB, PAD_RB, PAD_LT, PAD_RT, PAD_UP, PAD_DOWN,\n"
+      "# PAD_LEFT, PAD_RIGHT, PAD_START, PAD_BACK, STICK_UP, STICK_DOWN, STICK_LEFT, STICK_RIGHT.\n"
       "# An action with no key after '=' is off.\n";
   for (int i = 0; i < kKeyActionCount; ++i) {
     text += std::string(kKeyActions[i].name) + " =";
-    for (int k = 0; k < kKeysPerAction; ++k)
-      if (map.keys[i][k]) text += (k ? ", " : " ") + platform::VirtualKeyName(map.keys[i][k]);
+    const char* separator = " ";
+    for (uint8_t key : map.keys[i])
+      if (key) {
+        text += separator + platform::VirtualKeyName(key);
+        separator = ", ";
+      }
     text += '\n';
   }
   return text;

@@ -10,11 +10,12 @@
 #include <vector>
 
 constexpr const char* kKeyMapFile = "keys.txt";
-constexpr int kKeysPerAction = 2;
+constexpr int kKeysPerAction = 4;
 
 struct KeyAction {
   const char* name;
-  uint8_t gameKey;  // the key the game reads, and the action's default
+  uint8_t gameKey;     // the key the game reads, and the action's first default
+  uint8_t padKeys[2];  // its default game controller keys (0: none)
 };
 extern const KeyAction kKeyActions[];
 extern const int kKeyActionCount;

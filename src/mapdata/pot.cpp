@@ -1,5 +1,7 @@
 #include "mapdata/pot.h"
 
+#include "common/format.h"
+
 void DerivePassers(PotData& pot) {
   pot.passers = 0;
   pot.passerTemplate = 0;
@@ -56,3 +58,29 @@ std::vector<uint8_t> EncodeBinaryPot(const PotData& pot) {
 }
 
 PotData DecodeBinaryPot(ByteReader& in) { return ReadPlacementSections(in); }
+
+std::string BinaryPotProblem(const std::vector<uint8_t>& bytes, uint32_t placements, uint32_t events) {
+  constexpr size_t kFlags = 6;
+  size_t at = kFlags;
+  auto count = [&](const char* what, uint32_t most, size_t recordSize, std::string& problem) {
+    if (bytes.size() < at + 4) {
+      problem = Format("truncated before the %s count (%zu bytes)", what, bytes.size());
+      return false;
+    }
+    const uint32_t n = LoadU32(bytes.data() + at);
+    if (n > most) {
+      problem = Format("%u %s (the table holds %u)", n, what, most);
+      return false;
+    }
+    at += 4 + n * recordSize;
+    if (bytes.size() < at) {
+      problem = Format("truncated in the %s (%zu bytes, %zu needed)", what, bytes.size(), at);
+      return false;
+    }
+    return true;
+  };
+  std::string problem;
+  if (count("character placements", placements, kCharacterPlacementSize, problem))
+    count("event boxes", events, kEventBoxSize, problem);
+  return problem;
+}

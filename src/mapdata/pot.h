@@ -36,6 +36,11 @@ std::vector<uint8_t> EncodeBundle(const PotData& pot, const std::vector<uint8_t>
 // (1 = first placement) of the first placement of character 129, else 0, 0.
 void DerivePassers(PotData& pot);
 
+// What is wrong with a binary POT, "" when it is whole and its counts fit
+// tables of `placements` and `events` entries: a reader that must not stop
+// the program asks before it decodes.
+std::string BinaryPotProblem(const std::vector<uint8_t>& bytes, uint32_t placements, uint32_t events);
+
 // ".\POT\BNmmmppp.po_". Writing derives the passers from the placements.
 std::vector<uint8_t> EncodeBinaryPot(const PotData& pot);
 // More placements or event boxes than the tables hold is fatal.

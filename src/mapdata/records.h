@@ -1,6 +1,7 @@
 #pragma once
 // The records a map bundle and a POT file share: object and character
 // placements and event boxes, read and written field by field.
+#include <cstddef>
 #include <cstdint>
 
 #include "common/bytes.h"
@@ -11,6 +12,9 @@ constexpr int kLastObjectKind = 799;
 constexpr int kMapCharacters = 34;  // placements; actor 0 is the hero
 constexpr int kEventBoxes = 35;
 constexpr int kPasserCharacter = 129;
+// Stored sizes of the records.
+constexpr size_t kCharacterPlacementSize = 10;
+constexpr size_t kEventBoxSize = 22;
 
 // How an object's base line blocks: 0 flat and open, 1 rising to the right,
 // 2 rising to the left.

@@ -7,6 +7,9 @@
 namespace platform {
 namespace {
 
+constexpr int kLeftButton = 1;  // the virtual-key codes of the mouse buttons
+constexpr int kRightButton = 2;
+
 GameProbe& Probe() {
   static GameProbe probe;
   return probe;
@@ -24,11 +27,7 @@ class Headless final : public Backend {
   void PollEvents() override {
     due_.clear();
     input_.Poll(FramesShown(), Probe(), due_);
-    for (const InputScript::Action& a : due_) {
-      if (a.kind == InputScript::Action::Key) PlayerKeyEvent(a.vk, a.down);
-      if (a.kind == InputScript::Action::Quit) PostQuit(0);
-      if (a.kind == InputScript::Action::Dialog) PostDialogAnswer(a.answer);
-    }
+    for (const InputScript::Action& a : due_) Act(a);
     // Used up: the game still shows one frame after the last line, so that
     // a last key is acted on, then it is sent its quit.
     if (quitWhenDone_ && input_.Finished() && !ReplayRunning()) {
@@ -69,6 +68,28 @@ class Headless final : public Backend {
   }
 
  private:
+  // A mouse button is a key the game may poll and a message the window
+  // procedure tracks, at the last position the mouse moved to.
+  void Act(const InputScript::Action& a) {
+    using A = InputScript::Action;
+    using K = MessageKind;
+    switch (a.kind) {
+      case A::Key:
+        PlayerKeyEvent(a.vk, a.down);
+        if (a.vk == kLeftButton) PostMessage({a.down ? K::LButtonDown : K::LButtonUp, 0, mouseX_, mouseY_});
+        if (a.vk == kRightButton) PostMessage({a.down ? K::RButtonDown : K::RButtonUp, 0, mouseX_, mouseY_});
+        break;
+      case A::Mouse:
+        mouseX_ = a.x;
+        mouseY_ = a.y;
+        PostMessage({K::MouseMove, 0, a.x, a.y});
+        break;
+      case A::Command: PostMessage({K::Command, a.vk}); break;
+      case A::Quit: PostQuit(0); break;
+      case A::Dialog: PostDialogAnswer(a.answer); break;
+    }
+  }
+
   void WriteDumps() {
     for (const std::string& file : input_.DumpsOf(FramesShown()))
       if (!Probe().dumpState || !Probe().dumpState(file)) ReportWriteFailure(file);
@@ -79,6 +100,7 @@ class Headless final : public Backend {
   bool failed_ = false;
   bool quitWhenDone_;
   int doneAt_ = -1;  // the frame the script was used up; -1 not yet
+  int mouseX_ = 0, mouseY_ = 0;
   uint32_t clock_ = 0;
 };
 

@@ -112,6 +112,17 @@ bool InputScript::Parse(std::istream& in, const std::string& name, InputScript& 
       e.kind = action == "shot" ? Event::Shot : Event::Dump;
       e.file = w[2];
       events.push_back(e);
+    } else if (action == "mouse") {
+      if (w.size() != 4) return fail("expected '" + w[0] + " mouse X Y'");
+      if (!Number(w[2], 0, 32767, e.x) || !Number(w[3], 0, 32767, e.y))
+        return fail("bad mouse position '" + w[2] + " " + w[3] + "' (client pixels, 0 or more)");
+      e.kind = Event::Mouse;
+      events.push_back(e);
+    } else if (action == "command") {
+      if (w.size() != 3) return fail("expected '" + w[0] + " command N'");
+      if (!Number(w[2], 1, 65535, e.vk)) return fail("bad command number '" + w[2] + "'");
+      e.kind = Event::Command;
+      events.push_back(e);
     } else if (action == "dialog") {
       if (w.size() < 4) return fail("expected '" + w[0] + " dialog ID BUTTON [FIELD=VALUE]...'");
       if (!ParseDialogAnswer(w, e.answer)) return fail("bad dialog line: ID is a number, each field FIELD=VALUE");
@@ -122,9 +133,9 @@ bool InputScript::Parse(std::istream& in, const std::string& name, InputScript& 
       e.kind = Event::Quit;
       events.push_back(e);
     } else if (action.empty()) {
-      return fail("expected an action after '" + w[0] + "': down, up, press, shot, dump, dialog or quit");
+      return fail("expected an action after '" + w[0] + "': down, up, press, mouse, command, shot, dump, dialog or quit");
     } else {
-      return fail("unknown action '" + action + "' (down, up, press, shot, dump, dialog or quit)");
+      return fail("unknown action '" + action + "' (down, up, press, mouse, command, shot, dump, dialog or quit)");
     }
   }
   for (Segment& s : out.segments_)
@@ -179,7 +190,9 @@ void InputScript::Poll(int framesShown, const GameProbe& probe, std::vector<Acti
       const Event& e = events[next_];
       if (e.kind == Event::Key) due.push_back({Action::Key, e.vk, e.down});
       if (e.kind == Event::Quit) due.push_back({Action::Quit});
-      if (e.kind == Event::Dialog) due.push_back({Action::Dialog, 0, false, e.answer});
+      if (e.kind == Event::Mouse) due.push_back({Action::Mouse, 0, false, e.x, e.y});
+      if (e.kind == Event::Command) due.push_back({Action::Command, e.vk});
+      if (e.kind == Event::Dialog) due.push_back({Action::Dialog, 0, false, 0, 0, e.answer});
     }
     if (next_ < events.size() || segment_ + 1 == segments_.size()) return;
     const Wait& wait = segments_[segment_ + 1].wait;

@@ -3,7 +3,10 @@
 // and waits for the game, so a script need not know how many frames a fade,
 // a screen or a line of text takes.
 //
-//   FRAME down|up|press KEY    a key on shown frame FRAME (press: up on FRAME+1)
+//   FRAME down|up|press KEY    a key on shown frame FRAME (press: up on FRAME+1);
+//                              LBUTTON and RBUTTON are the mouse buttons
+//   FRAME mouse X Y            the mouse moves to client position (X, Y)
+//   FRAME command N            the game-making menu's command N
 //   FRAME shot FILE.png        write shown frame FRAME as a PNG
 //   FRAME dump FILE.json       write the game's state summary when frame FRAME is shown
 //   FRAME quit                 end the run (as --frames does)
@@ -50,9 +53,10 @@ class InputScript {
  public:
   // Something that happens at a poll: a key going down or up, or the end of the run.
   struct Action {
-    enum Kind { Key, Quit, Dialog } kind;
-    int vk = 0;
+    enum Kind { Key, Quit, Mouse, Command, Dialog } kind;
+    int vk = 0;  // Key: the key; Command: the command number
     bool down = false;
+    int x = 0, y = 0;  // Mouse
     DialogAnswer answer = {};
   };
   // A file to write when a frame is shown: a picture of it, or the game's state.
@@ -92,9 +96,10 @@ class InputScript {
   };
   struct Event {
     int frame;  // from the segment's base
-    enum Kind { Key, Quit, Shot, Dump, Dialog } kind;
+    enum Kind { Key, Quit, Shot, Dump, Mouse, Command, Dialog } kind;
     int vk = 0;
     bool down = false;
+    int x = 0, y = 0;
     std::string file;
     DialogAnswer answer = {};
   };

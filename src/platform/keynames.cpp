@@ -13,11 +13,15 @@ struct Named {
 };
 // The first name of a key is the one written.
 const Named kNamed[] = {
-    {"BACK", 8},    {"TAB", 9},     {"ENTER", 13},  {"RETURN", 13}, {"SHIFT", 16},
+    {"LBUTTON", 1}, {"RBUTTON", 2}, {"BACK", 8},    {"TAB", 9},     {"ENTER", 13},  {"RETURN", 13}, {"SHIFT", 16},
     {"CTRL", 17},   {"CONTROL", 17}, {"ALT", 18},   {"MENU", 18},   {"PAUSE", 19},
     {"ESCAPE", 27}, {"ESC", 27},    {"SPACE", 32},  {"PRIOR", 33},  {"NEXT", 34},
     {"END", 35},    {"HOME", 36},   {"LEFT", 37},   {"UP", 38},     {"RIGHT", 39},
     {"DOWN", 40},   {"INSERT", 45}, {"DELETE", 46}, {"NUMLOCK", 144},
+    {"PAD_A", 195}, {"PAD_B", 196}, {"PAD_X", 197}, {"PAD_Y", 198}, {"PAD_RB", 199},
+    {"PAD_LB", 200}, {"PAD_LT", 201}, {"PAD_RT", 202}, {"PAD_UP", 203}, {"PAD_DOWN", 204},
+    {"PAD_LEFT", 205}, {"PAD_RIGHT", 206}, {"PAD_START", 207}, {"PAD_BACK", 208},
+    {"STICK_UP", 211}, {"STICK_DOWN", 212}, {"STICK_RIGHT", 213}, {"STICK_LEFT", 214},
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_imgui.h"
+#include "platform/sdl_gamepad.h"
 #include "platform/sdl_mixer.h"
 
 namespace platform {
@@ -58,6 +59,7 @@ class Sdl final : public Backend {
   Sdl(bool windowed, int scale) : windowed_(windowed), scale_(scale) {}
   ~Sdl() override {
     DestroyWindow();
+    CloseGamepads();
     if (initialised_) SDL_Quit();
   }
 
@@ -246,7 +248,7 @@ class Sdl final : public Backend {
 
   bool Init() {
     if (initialised_) return true;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return Fail("SDL_Init");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) return Fail("SDL_Init");
     initialised_ = true;
     return true;
   }
@@ -281,6 +283,7 @@ class Sdl final : public Backend {
 
   void Translate(const SDL_Event& e) {
     if (ui_.Consume(e)) return;
+    if (TranslateGamepadEvent(e)) return;
     switch (e.type) {
       case SDL_QUIT:
         PostMessage({MessageKind::Close});

@@ -36,6 +36,8 @@
 #include "ui/inventory_panel.h"
 #include "ui/screen.h"
 #include "ui/store.h"
+#include "tools/editor.h"
+#include "tools/editor_menu.h"
 #include "tools/tool_dialogs.h"
 #include "video/display.h"
 #include "video/palette.h"
@@ -110,6 +112,8 @@ void ResetAllState() {
   ResetSaves();
   ResetScreens();
   ResetMiniGames();
+  ResetEditorMenu();
+  ResetEditor();
   ResetMovie();
   ResetSound();
   ResetToolDialogs();

@@ -12,9 +12,6 @@ struct ShellState {
   uint8_t moviePlaying = 0;
   uint8_t displayRebuild = 0;
   uint8_t initialisedOnce = 0;
-  // Game-making mode: F5 in play asks for the script to be reloaded; the
-  // main loop does it between frames, never inside a running script.
-  uint8_t reloadScriptRequested = 0;
   // A development path to equipment: item numbers every new game starts
   // with, worn, in the hero's form that can wear them (--equip).
   std::vector<int16_t> equipAtStart;
@@ -31,9 +28,6 @@ void InstallShellHooks();
 int32_t LogoStep();
 void NewGameStep();
 int32_t GameOverStep();
-// The game maker's "ReLoad Script" (F5 in play): the current map from its
-// start with the script of ".\SCRIPT\" instead of the bundle's.
-void ReloadScript();
 
 int GameInit();
 // Every subsystem back to its state at program start, what it holds freed,

@@ -15,6 +15,9 @@
 #include "shell/play_frame.h"
 #include "sound/movie.h"
 #include "sprites/sprite_bank.h"
+#include "tools/editor.h"
+#include "tools/editor_command.h"
+#include "tools/editor_menu.h"
 #include "tools/tool_dialogs.h"
 #include "ui/screen.h"
 #include "ui/store.h"
@@ -93,6 +96,11 @@ void TitleState() {
 }
 
 void Dispatch() {
+  // The reload asked for by the menu or F5 runs before a map state's frame.
+  if (g_editorMenu.reloadRequested && IsMapState(g_loop.gameState)) {
+    g_editorMenu.reloadRequested = false;
+    ReloadScript();
+  }
   switch (g_loop.gameState) {
     case kStateLogo:
       ResetBackgroundGeometry();
@@ -107,11 +115,16 @@ void Dispatch() {
       TitleState();
       break;
     case kStatePlay:
-      if (g_shell.reloadScriptRequested) {
-        g_shell.reloadScriptRequested = 0;
-        ReloadScript();
-      }
       g_loop.gameState = PlayFrame();
+      break;
+    case kStateEditCharacters:
+      g_loop.gameState = EditCharacters();
+      break;
+    case kStateEditEventBoxes:
+      g_loop.gameState = EditEventBoxes();
+      break;
+    case kStateEditMapObjects:
+      g_loop.gameState = EditMapObjects();
       break;
     case kStateNewGame:
       NewGameStep();
@@ -158,6 +171,7 @@ void InstallShellHooks() {
 
 int RunGame() {
   InstallShellHooks();
+  ResetEditorMenu();
   SetFatalShutdown(ShutdownAll);
   StartupSettings();
   if (g_settings.cancelled) return 0;

@@ -1,4 +1,4 @@
-// The logo, new-game and game-over steps, and the game maker's script reload.
+// The logo, new-game and game-over steps.
 #include <cstring>
 
 #include "actors/actors.h"
@@ -99,17 +99,4 @@ int32_t GameOverStep() {
   LoadPicture("batang.pat");
   SetPaletteRange(0, 255, g_palette.working);
   return kStateTitle;
-}
-
-// The running map again from its start, with its script taken from
-// ".\SCRIPT\" (compiled there and then when the UseCompiledScripts setting
-// is 0) instead of the map's bundle: the variables go back to their values
-// at the map's entry and the next frame fades the map in and runs its
-// arrival block.
-void ReloadScript() {
-  RestoreVariableSnapshot();
-  LoadMap(g_map.mapNumber, g_map.entry, MapScript::FromScriptFolder);
-  g_script.stopFlag = true;
-  FlushKeys();
-  InitActorsFromPlacements();
 }

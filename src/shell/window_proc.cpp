@@ -5,6 +5,8 @@
 #include "shell/game_state.h"
 #include "shell/screenshot.h"
 #include "sound/movie.h"
+#include "tools/editor_command.h"
+#include "tools/editor_menu.h"
 #include "tools/tool_dialogs.h"
 #include "video/display.h"
 
@@ -49,7 +51,7 @@ void WindowProc(const platform::Message& m) {
     case K::KeyDown:
       if (m.param == vk::kF12) TakeScreenshot();
       if (m.param == vk::kF5 && g_settings.values.gameMakingMode && g_loop.gameState == kStatePlay)
-        g_shell.reloadScriptRequested = 1;
+        g_editorMenu.reloadRequested = true;
       [[fallthrough]];
     case K::KeyUp:
       // Only the opening movie can be skipped.
@@ -68,6 +70,10 @@ void WindowProc(const platform::Message& m) {
     case K::RButtonDown:
     case K::RButtonUp:
       TrackMouse(m, g_shell.windowActive);
+      break;
+    case K::Command:
+      EditorCommand(m.param);
+      OpenRequestedDialog();
       break;
     default:
       break;

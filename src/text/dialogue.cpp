@@ -39,12 +39,6 @@ void CloseBox() {
   g_dialogue.talkCooldown = kTalkCooldownFrames;
 }
 
-bool TakePress(int key) {
-  if (!g_input.pressed[key]) return false;
-  g_input.pressed[key] = 0;
-  return true;
-}
-
 void UpdateText(int x, int y) {
   DialogueState& d = g_dialogue;
   g_fonts.textColour = kDialogueColour;

@@ -16,7 +16,13 @@ std::span<const EditorMenuItem> EditorMenuItems();
 
 struct EditorMenuState {
   bool checked[32] = {};  // by command - kFirstEditorCommand
-  int dialogRequest = 0;  // a dialog a command asked for (105, 106, 107, 110), 0 none
+  // A dialog a command asked for, 0 none: 105 "Event Setting", 106 the
+  // animation test, 107 the animation names, 110 the script variables, and
+  // 102 the "Load Map" file dialog (the number of the menu it belongs to).
+  int dialogRequest = 0;
+  // "ReLoad Script" (or F5 in play) asked for: the main loop reloads between
+  // frames, never inside a running script.
+  bool reloadRequested = false;
 };
 extern EditorMenuState g_editorMenu;
 

@@ -14,4 +14,7 @@ expect_status 0 env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24"
 expect_status 0 env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" xvfb-run -a -s "-screen 0 1024x768x24" \
   "$bin/dalmuri" --data "$work/demo" --windowed --frames 150
 [ "$(tr -d '\000' <"$work/sound.raw" | head -c 4096 | wc -c)" -ge 4096 ] || fail "the title's music was not heard"
+# A game controller alone (a virtual one): B starts a new game, A pages the
+# lines, the stick walks the hero, Start opens the system menu.
+expect_status 0 env SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" "$bin/gamepad_drive" "$work/demo"
 echo "e2e sdl window: ok"

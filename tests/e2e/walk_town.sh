@@ -93,7 +93,7 @@ rm "$work/demo/screenshots"
 # The key map: written with the defaults on the first run; a key given to
 # "right" walks exactly as the arrow did, and the arrow no longer does; a line
 # that will not do is reported with its file and line and the rest holds.
-grep -qx 'right = RIGHT' "$work/demo/keys.txt" || fail "no default key map: $(cat "$work/demo/keys.txt")"
+grep -qx 'right = RIGHT, PAD_RIGHT, STICK_RIGHT' "$work/demo/keys.txt" || fail "no default key map: $(cat "$work/demo/keys.txt")"
 play $((s + 45)) "+$s down RIGHT"
 x_arrow=$(hero x)
 printf 'right = H\nbogus line\n' >"$work/demo/keys.txt"

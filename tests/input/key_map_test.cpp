@@ -15,7 +15,8 @@ int ActionOf(const char* name) {
   return -1;
 }
 
-std::array<uint8_t, kKeysPerAction> KeysOf(const KeyMap& map, const char* action) { return map.keys[ActionOf(action)]; }
+using Keys = std::array<uint8_t, kKeysPerAction>;
+Keys KeysOf(const KeyMap& map, const char* action) { return map.keys[ActionOf(action)]; }
 
 TEST(KeyMap, LinesThatWillNotDoAreReportedAndTheRestHolds) {
   struct Case {
@@ -25,7 +26,8 @@ TEST(KeyMap, LinesThatWillNotDoAreReportedAndTheRestHolds) {
       {"left = H", ""},
       {"  LEFT= h , numpad4  # both", ""},
       {"left = H, J", ""},
-      {"left = H, J, K", "more than 2 keys"},
+      {"left = H, J, K, PAD_LEFT", ""},
+      {"left = H, J, K, L, M", "more than 4 keys"},
       {"left = HYPER", "unknown key 'HYPER'"},
       {"left = H,", "a key name is missing"},
       {"left =", ""},  // off
@@ -53,18 +55,24 @@ TEST(KeyMap, TheFirstLineOfAnActionOrAKeyWins) {
   ASSERT_EQ(problems.size(), 2u);
   EXPECT_EQ(problems[0], "k:2: action 'left' is given a second time; the line is ignored");
   EXPECT_EQ(problems[1], "k:3: key H already belongs to 'left'; the line is ignored");
-  EXPECT_EQ(KeysOf(map, "left"), (std::array<uint8_t, 2>{'H', 0}));
-  EXPECT_EQ(KeysOf(map, "right"), (std::array<uint8_t, 2>{vk::kRight, 0}));  // its default
-  EXPECT_EQ(KeysOf(map, "attack"), (std::array<uint8_t, 2>{'A', 0}));
+  EXPECT_EQ(KeysOf(map, "left"), (Keys{'H', 0, 0, 0}));
+  EXPECT_EQ(KeysOf(map, "right"), (Keys{vk::kRight, vk::kPadRight, vk::kStickRight, 0}));  // its defaults
+  EXPECT_EQ(KeysOf(map, "attack"), (Keys{'A', 0, 0, 0}));
 }
 
 // Giving an action another action's default key takes it from that action.
 TEST(KeyMap, ASwappedKeyLeavesItsDefaultAction) {
   std::vector<std::string> problems;
-  const KeyMap map = ParseKeyMap("talk = ENTER\n", "k", problems);
+  const KeyMap map = ParseKeyMap("talk = ENTER\nmenu = PAD_B\n", "k", problems);
   EXPECT_TRUE(problems.empty());
-  EXPECT_EQ(KeysOf(map, "talk"), (std::array<uint8_t, 2>{vk::kReturn, 0}));
-  EXPECT_EQ(KeysOf(map, "confirm"), (std::array<uint8_t, 2>{0, 0}));
+  EXPECT_EQ(KeysOf(map, "talk"), (Keys{vk::kReturn, 0, 0, 0}));
+  EXPECT_EQ(KeysOf(map, "menu"), (Keys{vk::kPadB, 0, 0, 0}));
+  EXPECT_EQ(KeysOf(map, "confirm"), (Keys{0, 0, 0, 0}));  // Enter and the B button both gone
+  // Losing its first key, an action keeps its others, in a map that writes out and reads back alike.
+  const KeyMap rolls = ParseKeyMap("left = X\n", "k", problems);
+  EXPECT_EQ(KeysOf(rolls, "roll"), (Keys{vk::kPadLeftShoulder, 0, 0, 0}));
+  EXPECT_EQ(ParseKeyMap(KeyMapText(rolls), "k", problems).keys, rolls.keys);
+  EXPECT_TRUE(problems.empty());
 }
 
 TEST(KeyMap, TheWrittenDefaultsReadBackAsTheDefaults) {
@@ -103,6 +111,29 @@ TEST_F(KeyRoutes, RemappedKeysReachTheGameAsTheActionsKey) {
   // Keys of no action are the game's as they stand.
   platform::PlayerKeyEvent('1', true);
   EXPECT_TRUE(Down('1'));
+}
+
+// A controller's stick and d-pad feed the arrows, its buttons the actions.
+TEST_F(KeyRoutes, AGameControllerFeedsTheSameKeysAsTheKeyboard) {
+  ApplyKeyMap(DefaultKeyMap());
+  platform::PlayerKeyEvent(vk::kStickLeft, true);
+  platform::PlayerKeyEvent(vk::kPadLeft, true);
+  EXPECT_TRUE(Down(vk::kLeft));
+  platform::PlayerKeyEvent(vk::kStickLeft, false);
+  EXPECT_TRUE(Down(vk::kLeft));  // the d-pad still holds it
+  platform::PlayerKeyEvent(vk::kPadLeft, false);
+  EXPECT_FALSE(Down(vk::kLeft));
+  const struct {
+    int pad, game;
+  } buttons[] = {{vk::kPadX, vk::kControl}, {vk::kPadY, vk::kMenu},        {vk::kPadA, vk::kSpace},
+                 {vk::kPadB, vk::kReturn},  {vk::kPadStart, vk::kEscape},  {vk::kPadBack, 'I'},
+                 {vk::kPadLeftShoulder, 'X'}, {vk::kPadRightShoulder, 'Z'}, {vk::kPadRightTrigger, vk::kShift}};
+  for (const auto& b : buttons) {
+    platform::PlayerKeyEvent(b.pad, true);
+    EXPECT_TRUE(Down(b.game)) << platform::VirtualKeyName(b.pad);
+    platform::PlayerKeyEvent(b.pad, false);
+    EXPECT_FALSE(Down(b.game)) << platform::VirtualKeyName(b.pad);
+  }
 }
 
 }  // namespace

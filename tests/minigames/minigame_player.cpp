@@ -32,6 +32,7 @@
 #include "platform/platform.h"
 #include "platform/vk.h"
 #include "shell/game_state.h"
+#include "tests/forwarding_backend.h"
 
 namespace {
 
@@ -269,21 +270,10 @@ void PlayCatchFrame(Keys& keys, int frame) {
 
 // Follows the route, then plays the game at every shown frame, and ends the
 // run when the game is over.
-class Player final : public platform::Backend {
+class Player final : public ForwardingBackend {
  public:
   Player(std::unique_ptr<platform::Backend> headless, std::vector<Step> route, int game, int idle)
-      : inner_(std::move(headless)), route_(std::move(route)), game_(game), idle_(idle) {}
-
-  bool CreateWindow(const char* t, bool f, bool m) override { return inner_->CreateWindow(t, f, m); }
-  void DestroyWindow() override { inner_->DestroyWindow(); }
-  uint32_t Ticks() override { return inner_->Ticks(); }
-  void Show(const uint8_t* p, int pitch, const uint8_t* rgb) override { inner_->Show(p, pitch, rgb); }
-  void SetFullScreen(bool on) override { inner_->SetFullScreen(on); }
-  void ShowCursor(bool on) override { inner_->ShowCursor(on); }
-  int DesktopColourBits() override { return inner_->DesktopColourBits(); }
-  bool MessageBox(const char* t, const char* x, platform::Buttons b, platform::Icon i) override {
-    return inner_->MessageBox(t, x, b, i);
-  }
+      : ForwardingBackend(std::move(headless)), route_(std::move(route)), game_(game), idle_(idle) {}
 
   // Acts once a frame, at the first poll after it is shown: where the
   // script's lines of that frame act.
@@ -330,7 +320,6 @@ class Player final : public platform::Backend {
     else PlayCatchFrame(keys_, frame);
   }
 
-  std::unique_ptr<platform::Backend> inner_;
   std::vector<Step> route_;
   int game_;
   int idle_;

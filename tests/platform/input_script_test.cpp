@@ -79,6 +79,13 @@ TEST(InputScript, BadLinesNameTheFileTheLineAndTheProblem) {
       {"5 shot", "expected '5 shot FILE.png'"},
       {"5 dump", "expected '5 dump FILE.json'"},
       {"5 quit now", "'quit' takes nothing after it"},
+      {"5 mouse 10", "expected '5 mouse X Y'"},
+      {"5 mouse 10 20 30", "expected '5 mouse X Y'"},
+      {"5 mouse -1 20", "bad mouse position '-1 20'"},
+      {"5 mouse 10 y", "bad mouse position '10 y'"},
+      {"5 command", "expected '5 command N'"},
+      {"5 command open", "bad command number 'open'"},
+      {"5 command 0", "bad command number '0'"},
       {"5 dialog", "expected '5 dialog ID BUTTON [FIELD=VALUE]...'"},
       {"5 dialog 105", "expected '5 dialog ID BUTTON"},
       {"5 dialog x ok", "bad dialog line"},
@@ -261,6 +268,42 @@ TEST(InputScript, DialogLinesAnswerOnTheirFrame) {
   using Fields = std::vector<std::pair<std::string, std::string>>;
   EXPECT_EQ(due[0].answer.fields, (Fields{{"1010", "2"}, {"1011", "400"}, {"file", "m002.map"}, {"1012", ""}}));
   EXPECT_TRUE(script.Finished());
+}
+
+// The mouse and the menu reach the window procedure as its messages: a
+// button goes down and up where the mouse last moved to, and is also a key
+// the game can poll.
+TEST(HeadlessInput, TheMouseAndTheMenuArriveAsWindowMessages) {
+  platform::UseBackend(platform::MakeHeadlessBackend(
+      Parsed("1 mouse 100 200\n1 press LBUTTON\n2 down RBUTTON\n3 mouse 5 6\n3 up RBUTTON\n4 command 40012\n")));
+  using K = platform::MessageKind;
+  std::vector<std::string> seen;
+  bool rightHeld = false;
+  std::vector<uint8_t> pixels(640 * 480, 0), rgb(768, 0);
+  for (int frame = 0; frame < 6; ++frame) {
+    platform::Message m;
+    while (platform::PeekMessage(m)) {
+      const std::string at = std::to_string(platform::FramesShown()) + " ";
+      const std::string where = " " + std::to_string(m.x) + "," + std::to_string(m.y);
+      switch (m.kind) {
+        case K::MouseMove: seen.push_back(at + "move" + where); break;
+        case K::LButtonDown: seen.push_back(at + "left down" + where); break;
+        case K::LButtonUp: seen.push_back(at + "left up" + where); break;
+        case K::RButtonDown:
+          seen.push_back(at + "right down" + where);
+          rightHeld = platform::AsyncKeyState(2) & 0x8000;
+          break;
+        case K::RButtonUp: seen.push_back(at + "right up" + where); break;
+        case K::Command: seen.push_back(at + "command " + std::to_string(m.param)); break;
+        default: break;
+      }
+    }
+    platform::Present(pixels.data(), 640, rgb.data());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"1 move 100,200", "1 left down 100,200", "2 left up 100,200",
+                                            "2 right down 100,200", "3 move 5,6", "3 right up 5,6", "4 command 40012"}));
+  EXPECT_TRUE(rightHeld) << "a button is also a key the game polls";
+  platform::DropBackend();
 }
 
 }  // namespace
