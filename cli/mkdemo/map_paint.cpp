@@ -18,7 +18,7 @@ struct Painter {
 constexpr Painter kPainters[] = {
     {"ground", PaintGround, false}, {"street", PaintStreet, false}, {"path", PaintPath, false},
     {"plaza", PaintPlaza, false},   {"pond", PaintPond, false},     {"bridge", PaintBridge, false},
-    {"field", PaintField, false},   {"flowers", PaintFlowers, false}, {"house", PaintHouse, true},
+    {"field", PaintField, false},   {"moon", PaintMoonReflection, false},   {"flowers", PaintFlowers, false}, {"house", PaintHouse, true},
     {"tree", PaintTree, true},      {"pine", PaintPine, true},      {"bush", PaintBush, true},
     {"rock", PaintRock, true},      {"wall", PaintWall, true},      {"gate", PaintGate, true},
     {"well", PaintWell, true},      {"fence", PaintFence, true},    {"lamp", PaintLamp, true},
