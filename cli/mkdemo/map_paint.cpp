@@ -22,7 +22,7 @@ constexpr Painter kPainters[] = {
     {"tree", PaintTree, true},      {"pine", PaintPine, true},      {"bush", PaintBush, true},
     {"rock", PaintRock, true},      {"wall", PaintWall, true},      {"gate", PaintGate, true},
     {"well", PaintWell, true},      {"fence", PaintFence, true},    {"lamp", PaintLamp, true},
-    {"stall", PaintStall, true},
+    {"stall", PaintStall, true},    {"anvil", PaintAnvil, true},    {"hearth", PaintHearth, true},
 };
 
 const Painter* PainterOf(const RecipeStep& step) {

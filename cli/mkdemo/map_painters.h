@@ -35,6 +35,9 @@ void PaintWell(MapArt& art, const RecipeStep& step);
 void PaintFence(MapArt& art, const RecipeStep& step);
 void PaintLamp(MapArt& art, const RecipeStep& step);
 void PaintStall(MapArt& art, const RecipeStep& step);
+void PaintAnvil(MapArt& art, const RecipeStep& step);
+// Its coals glow after the day.
+void PaintHearth(MapArt& art, const RecipeStep& step);
 
 // Shared geometry: the distance from (px, py) to the segment, and where
 // along it (0..1) the nearest point lies.

@@ -44,6 +44,8 @@ const std::vector<StepForm>& Forms() {
       {"fence", 4, 0, {}, "fence X1 Y1 X2 Y2"},
       {"lamp", 2, 0, {}, "lamp X BASE"},
       {"stall", 3, 0, {{"red", "blue", "yellow", "green"}}, "stall X BASE WIDTH red|blue|yellow|green"},
+      {"anvil", 2, 0, {}, "anvil X BASE"},
+      {"hearth", 2, 0, {}, "hearth X BASE"},
       {"net", -1, 0, {}, "net X1 Y1 X2 Y2 ..."},
       {"block", 4, 0, {}, "block X1 Y1 X2 Y2"},
   };

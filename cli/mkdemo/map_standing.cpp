@@ -1,5 +1,6 @@
 // What stands on the demo maps: houses, trees, bushes, rocks, walls and the
-// town gate, the well, fences, lamps and market stalls. Each is drawn into
+// town gate, the well, fences, lamps, market stalls and the smith's anvil
+// and hearth. Each is drawn into
 // the picture and the overlay with its ground line, and blocks its footprint.
 #include <algorithm>
 #include <cmath>
@@ -488,4 +489,46 @@ void PaintStall(MapArt& art, const RecipeStep& step) {
       art.Stand(x, y, y < base - 99 ? RampColour(mapcol::kDark, 0.4, x, y) : c, base);
     }
   art.BlockBox(left, base - 30, left + w, base);
+}
+
+void PaintAnvil(MapArt& art, const RecipeStep& step) {
+  const int x0 = step.numbers[0], base = SnapBase(step.numbers[1]);
+  CastShadow(art, x0, base - 1, 6, 16, 5);
+  for (int y = base - 14; y < base; ++y)  // the stump
+    for (int x = x0 - 8; x < x0 + 8; ++x) art.Stand(x, y, RampColour(mapcol::kWood, x < x0 - 4 ? 0.55 : 0.3, x, y), base);
+  auto iron = [&](int left, int top, int w, int h, double v) {
+    for (int y = top; y < top + h; ++y)
+      for (int x = left; x < left + w; ++x) art.Stand(x, y, RampColour(mapcol::kDark, v + (y == top ? 0.35 : 0), x, y), base);
+  };
+  iron(x0 - 9, base - 18, 18, 4, 0.35);   // the foot
+  iron(x0 - 5, base - 24, 10, 6, 0.25);   // the waist
+  iron(x0 - 12, base - 30, 26, 6, 0.45);  // the face
+  for (int i = 0; i < 10; ++i)            // the horn, tapering to the west
+    for (int y = base - 30 + i / 3; y < base - 26 - i / 4; ++y) art.Stand(x0 - 13 - i, y, RampColour(mapcol::kDark, 0.5, x0, y), base);
+  art.BlockBox(x0 - 9, base - 6, x0 + 9, base);
+}
+
+void PaintHearth(MapArt& art, const RecipeStep& step) {
+  const int left = step.numbers[0], base = SnapBase(step.numbers[1]), w = 44, h = 34;
+  const bool lit = art.LampsLit();
+  for (int y = base - h; y < base; ++y)
+    for (int x = left; x < left + w; ++x) {
+      const double b = Blocks(art, x, y, 11, 6, 91);
+      const double mouth = std::hypot((x - left - w / 2.0) / 13, (y - (base - 6)) / 16.0);
+      uint8_t c = RampColour(mapcol::kRoofRed, b < 0 ? 0.1 : b - 0.05, x, y);  // brick
+      if (y < base - h + 4) c = RampColour(mapcol::kStone, 0.75, x, y);         // the stone top
+      else if (mouth < 1) {                                                     // the coals in the mouth
+        const double heat = 1 - mouth + 0.3 * (art.Noise(x, y, 3, 92) - 0.5);
+        c = lit ? (heat > 0.55 ? mapcol::kFlame : heat > 0.25 ? mapcol::kLamplight : mapcol::kEmber)
+                : RampColour(mapcol::kRoofRed, heat > 0.4 ? 0.5 : 0.15, x, y);
+      }
+      art.Stand(x, y, c, base);
+    }
+  for (int y = base - h - 34; y < base - h; ++y)  // the flue
+    for (int x = left + 8; x < left + 20; ++x) art.Stand(x, y, RampColour(mapcol::kDark, x < left + 11 ? 0.45 : 0.2, x, y), base);
+  if (lit)
+    for (int y = base; y < base + 14; ++y)  // the glow on the ground before it
+      for (int x = left; x < left + w; ++x)
+        if (Dither(x, y, 1 - (y - base) / 14.0)) art.Shade(x, y, -2);
+  art.BlockBox(left, base - 8, left + w, base);
 }
