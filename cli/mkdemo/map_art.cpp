@@ -80,6 +80,15 @@ Palette EveningPalette(const Palette& day) {
     for (int k = 0; k < 3; ++k)
       c[k] = static_cast<uint8_t>(std::clamp((kColour * c[k] + (1 - kColour) * grey) * kLight * tint[k], 0.0, 255.0));
   }
+  // Water mirrors the dusk sky: violet, and a crest that catches the afterglow.
+  using namespace mapcol;
+  p.Ramp(kDeep.first, kDeep.count, 22, 20, 52, 52, 50, 104);
+  p.Set(122, 58, 60, 120);
+  p.Set(123, 66, 68, 132);
+  p.Set(124, 80, 78, 148);
+  p.Set(125, 136, 108, 152);
+  p.Set(126, 70, 72, 138);
+  p.Set(127, 70, 72, 138);
   return p;
 }
 
