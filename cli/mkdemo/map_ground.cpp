@@ -233,10 +233,11 @@ void StoneBridge(MapArt& art, int left, int top, int w, int h) {
       const double hump = 0.12 * std::sin(M_PI * (y - top) / h);
       double v;
       if (fromEdge < kParapet) {  // the parapet: its cap seen from above, its inner face below the cap
-        const double b = Blocks(art, x < left + w / 2 ? 0 : 1, y - top, 2, 22, 55);
+        const int stone = (y - top) / 22, side = fromWest < fromEast;
         if (fromEdge < 2) v = 0.08;
-        else if (fromEdge >= kParapet - 3) v = fromWest < fromEast ? 0.3 : 0.42;
-        else v = b < 0 ? 0.3 : b + 0.2;
+        else if (fromEdge >= kParapet - 3) v = side ? 0.3 : 0.42;
+        else if ((y - top) % 22 == 0) v = 0.3;  // the joint between cap stones
+        else v = 0.6 + 0.3 * (art.Hash(side, stone, 55) % 100) / 100.0;
         v += hump + 0.08 * (art.Noise(x, y, 3, 56) - 0.5);
       } else {
         const double jx = x - left + 3 * (art.Noise(x, y, 8, 57) - 0.5), jy = y - top + 3 * (art.Noise(x, y, 8, 58) - 0.5);
@@ -287,7 +288,7 @@ void PaintMoonReflection(MapArt& art, const RecipeStep& step) {
       if (under < mapcol::kWater.first || under >= syscol::kGrey) continue;  // only on open water
       // Ripples break the picture into short strokes that shift row by row.
       const double shift = 2.5 * std::sin(y * 1.7 + art.Noise(x, y, 6, 90) * 4);
-      const double d = std::hypot((x + shift - cx) / 1.0, (y - cy) / 0.8);
+      const double d = std::hypot(x + shift - cx, (y - cy) / 0.8);
       if (d < r && (y % 3 != 2 || d < r * 0.6)) art.Ground(x, y, d < r * 0.75 ? mapcol::kMoonWhite : mapcol::kMoonPale);
       else if (std::abs(d - ring) < 1.6 && Dither(x, y, 0.6 - 0.3 * (y % 2))) art.Ground(x, y, mapcol::kMoonPale);
       else if (d < r * 1.6 && y % 3 == 0 && Dither(x, y, 0.35)) art.Ground(x, y, mapcol::kMoonPale);

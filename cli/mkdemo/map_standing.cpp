@@ -1,7 +1,7 @@
 // What stands on the demo maps: houses, trees, bushes, rocks, walls and the
 // town gate, the well, fences, lamps, market stalls and the smith's anvil
-// and hearth. Each is drawn into
-// the picture and the overlay with its ground line, and blocks its footprint.
+// and hearth. Each is drawn into the picture and the overlay with its
+// ground line, and blocks its footprint.
 #include <algorithm>
 #include <cmath>
 
@@ -91,9 +91,8 @@ uint8_t WallColour(const MapArt& art, int wall, int left, int right, int x, int 
   return RampColour(mapcol::kStone, b < 0 ? 0.2 : b + 0.1 + eave, x, y);
 }
 
-// The glass: dark by day, lamplight behind it after dark, brightest low
-// down where the lamp stands.
-// (x, y) count from the pane's top-left corner.
+// A window pane at (x, y) from its top-left corner: dark by day, lamplight
+// behind it after dark, brightest low down where the lamp stands.
 uint8_t Glass(const MapArt& art, int x, int y, int h) {
   if (!art.LampsLit()) {
     if (x + y == 12 || x + y == 14) return RampColour(mapcol::kDark, 0.85, x, y);  // a glint
