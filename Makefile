@@ -65,19 +65,20 @@ INSTALLED_DIRS := bin share/dalmuri share/applications share/man/man1 share/man/
 # also holds the player's saves and settings, which are not for installing.
 install: build
 	@rm -rf $(BUILD)/install-data
-	@$(BUILD)/bin/mkdemo --content content --out $(BUILD)/install-data >/dev/null
+	@$(BUILD)/bin/mkdemo --content content --out $(BUILD)/install-data --icons $(BUILD)/icons >/dev/null
 	@$(MAKE) --no-print-directory install-built DEMO=$(BUILD)/install-data
 
-# Installs what is built already: the programs of $(BUILD)/bin and the
-# data tree $(DEMO).
+# Installs what is built already: the programs of $(BUILD)/bin, the data
+# tree $(DEMO) and the icons mkdemo drew into $(ICONS).
 DEMO ?= $(BUILD)/demo
+ICONS ?= $(BUILD)/icons
 install-built:
 	@for d in $(INSTALLED_DIRS); do install -d "$(ROOT)/$$d"; done
 	@for t in $(TOOLS); do install -m 755 $(BUILD)/bin/$$t "$(ROOT)/bin/$$t"; done
-	@rm -rf "$(ROOT)/share/dalmuri" && cp -R "$(DEMO)" "$(ROOT)/share/dalmuri" && rm -rf "$(ROOT)/share/dalmuri/icons"
+	@rm -rf "$(ROOT)/share/dalmuri" && cp -R "$(DEMO)" "$(ROOT)/share/dalmuri"
 	@chmod -R u=rwX,go=rX "$(ROOT)/share/dalmuri"
 	@install -m 644 dist/dalmuri.desktop "$(ROOT)/share/applications/dalmuri.desktop"
-	@for n in $(ICON_SIZES); do install -m 644 "$(DEMO)/icons/dalmuri-$$n.png" "$(ROOT)/share/icons/hicolor/$${n}x$${n}/apps/dalmuri.png"; done
+	@for n in $(ICON_SIZES); do install -m 644 "$(ICONS)/dalmuri-$$n.png" "$(ROOT)/share/icons/hicolor/$${n}x$${n}/apps/dalmuri.png"; done
 	@install -m 644 dist/dalmuri.6 "$(ROOT)/share/man/man6/dalmuri.6"
 	@install -m 644 dist/zsc.1 "$(ROOT)/share/man/man1/zsc.1"
 	@echo "installed under $(ROOT)"

@@ -134,19 +134,24 @@ std::vector<CastMember> Townspeople() {
   Look farmer = Townsfolk(kGreen, kBrown, kNavy, HairStyle::Short);
   farmer.hat = Hat::Wide;
   farmer.hatColour = kGold;
-  Look porter = Townsfolk(kBrown, kKhaki, kNavy, HairStyle::Cropped);
-  porter.girth = 1.2;
-  porter.hat = Hat::Bandana;
-  porter.hatColour = kNavy;
+  // Kang the smith: a blue work shirt under a leather apron, a grey headcloth.
+  Look smith = Townsfolk(kBlue, kNavy, kNavy, HairStyle::Cropped);
+  smith.girth = 1.25;
+  smith.hat = Hat::Bandana;
+  smith.hatColour = kGrey;
+  smith.apron = kBrown;
+  smith.belt = kBrown;
   Look scholar = Townsfolk(kTeal, kTeal, kNavy, HairStyle::Long);
   scholar.sleeves = kTeal;
   scholar.skirt = kTeal;
   Look girl = Townsfolk(kGold, kBlue, kBrown, HairStyle::Long);
   girl.scale = 0.85;
   girl.skirt = kBlue;
-  Look grandmother = Townsfolk(kKhaki, kBrown, kGrey, HairStyle::Bun);
+  // The hero's grandmother: a white jacket over a long dark skirt.
+  Look grandmother = Townsfolk(kGrey, kNavy, kGrey, HairStyle::Bun);
   grandmother.stooped = true;
-  grandmother.skirt = kBrown;
+  grandmother.skirt = kNavy;
+  grandmother.sleeves = kGrey;
   Look passer = Townsfolk(kKhaki, kBrown, kBrown, HairStyle::Short);
   passer.hat = Hat::Cap;
   passer.hatColour = kTeal;
@@ -154,7 +159,7 @@ std::vector<CastMember> Townspeople() {
       Townsperson(10, oldMan, {{19, Move::StrokeBeard}}),
       Townsperson(11, woman, {{19, Move::Fan}}),
       Townsperson(12, farmer, {{19, Move::WipeBrow}, {20, Move::Yawn}}),
-      Townsperson(13, porter, {{19, Move::RubHands}, {20, Move::LookAround}}),
+      Townsperson(13, smith, {{19, Move::RubHands}, {20, Move::LookAround}}),
       Townsperson(14, scholar, {{19, Move::Nod}, {20, Move::StrokeBeard}}),
       Townsperson(15, girl, {{19, Move::Wave}, {20, Move::Hop}}),
       Townsperson(16, grandmother, {{19, Move::Fan}}),

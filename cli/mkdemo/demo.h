@@ -32,4 +32,7 @@ bool MakeCast(const Demo& demo);           // all.ifo, CDCHAR/all.img, all.tx_, 
 bool MakeMaps(const Demo& demo);           // MAP/, DNT/, ALL/, POT/: the maps, their lines and bundles
 bool MakeSounds(const Demo& demo);         // SOUND/: the effects "<n>.wav" and the tunes
 bool MakeMovies(const Demo& demo);         // VISUAL/v00.avi (the opening), VISUAL/v01.avi (the story's ending)
-bool MakeIcons(const Demo& demo);          // icons/dalmuri-<size>.png: the desktop icon, 16 to 256 pixels
+
+// The desktop icon, dalmuri-<size>.png for 16 to 256 pixels, into `out`
+// (outside the data tree: the game never reads it).
+bool MakeIcons(const std::string& out);

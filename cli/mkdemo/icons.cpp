@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -54,8 +55,8 @@ std::vector<uint8_t> Icon(int size) {
 
 }  // namespace
 
-bool MakeIcons(const Demo& demo) {
-  const std::filesystem::path folder = std::filesystem::path(demo.out) / "icons";
+bool MakeIcons(const std::string& out) {
+  const std::filesystem::path folder = out;
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   for (int size : kIconSizes) {

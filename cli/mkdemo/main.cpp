@@ -10,7 +10,9 @@
 
 namespace {
 
-const char* kUsage = "usage: mkdemo [--content DIR] [--out DIR] [--unifont FILE]\n";
+const char* kUsage =
+    "usage: mkdemo [--content DIR] [--out DIR] [--unifont FILE] [--icons DIR]\n"
+    "  --icons DIR   also draw the desktop icons (dalmuri-16.png ... dalmuri-256.png) into DIR\n";
 
 }  // namespace
 
@@ -28,11 +30,13 @@ bool WriteDemoFile(const Demo& demo, const std::string& relative, const std::vec
 int main(int argc, char** argv) {
   Demo demo{"content", "build/demo", {}};
   std::string unifont = "/usr/share/unifont/unifont.hex";
+  std::string icons;
   CommandLine line("mkdemo", kUsage, argc, argv);
   while (line.Next()) {
     if (line.Is("--content")) demo.content = line.Value();
     else if (line.Is("--out")) demo.out = line.Value();
     else if (line.Is("--unifont")) unifont = line.Value();
+    else if (line.Is("--icons")) icons = line.Value();
     else line.Reject();
   }
   std::string error;
@@ -42,9 +46,10 @@ int main(int argc, char** argv) {
   }
   bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeFonts, MakeStartupBanks, MakeItemIcons,
                                            MakeMenuBanks,     MakePanelBanks,    MakeFaces,   MakeMiniGames, MakeObjectArchive,
-                                           MakeScripts,       MakeCast,          MakeMaps,    MakeSounds, MakeMovies, MakeIcons};
+                                           MakeScripts,       MakeCast,          MakeMaps,    MakeSounds, MakeMovies};
   for (auto step : steps)
     if (!step(demo)) return 1;
+  if (!icons.empty() && !MakeIcons(icons)) return 1;
   // The tree must load as the game loads it: the data tool beside us checks it.
   std::fflush(stdout);
   const std::string tool = (std::filesystem::path(argv[0]).parent_path() / "dalmuri-data").string();

@@ -69,6 +69,38 @@ Palette MoonlitPalette(const Palette& day) {
   return p;
 }
 
+Palette EveningPalette(const Palette& day) {
+  constexpr double kLight = 0.8, kColour = 0.7;
+  Palette p = day;
+  for (int e = 0; e < syscol::kGrey; ++e) {
+    uint8_t* c = p.rgb + 3 * e;
+    const double grey = 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+    const double warm = Smooth(std::clamp((grey / 255 - 0.25) / 0.6, 0.0, 1.0));
+    const double tint[3] = {0.62 + 0.58 * warm, 0.55 + 0.33 * warm, 0.95 - 0.33 * warm};
+    for (int k = 0; k < 3; ++k)
+      c[k] = static_cast<uint8_t>(std::clamp((kColour * c[k] + (1 - kColour) * grey) * kLight * tint[k], 0.0, 255.0));
+  }
+  // Water mirrors the dusk sky: violet, and a crest that catches the afterglow.
+  using namespace mapcol;
+  p.Ramp(kDeep.first, kDeep.count, 22, 20, 52, 52, 50, 104);
+  p.Set(122, 58, 60, 120);
+  p.Set(123, 66, 68, 132);
+  p.Set(124, 80, 78, 148);
+  p.Set(125, 136, 108, 152);
+  p.Set(126, 70, 72, 138);
+  p.Set(127, 70, 72, 138);
+  return p;
+}
+
+Palette LitMapPalette(MapLight light) {
+  Palette p = light == MapLight::Evening ? EveningPalette(MapPalette())
+              : light == MapLight::Night ? MoonlitPalette(MapPalette())
+                                         : MapPalette();
+  const Palette system = SystemPalette();
+  std::copy(system.rgb + 3 * syscol::kGrey, system.rgb + 768, p.rgb + 3 * syscol::kGrey);
+  return p;
+}
+
 uint8_t RampColour(mapcol::Ramp ramp, double v, int x, int y) {
   const double position = std::clamp(v, 0.0, 1.0) * (ramp.count - 1);
   const int low = static_cast<int>(position);
@@ -76,10 +108,11 @@ uint8_t RampColour(mapcol::Ramp ramp, double v, int x, int y) {
   return static_cast<uint8_t>(ramp.first + low + up);
 }
 
-MapArt::MapArt(int width, int height, uint32_t seed)
+MapArt::MapArt(int width, int height, uint32_t seed, MapLight light)
     : width_(width),
       height_(height),
       seed_(seed),
+      light_(light),
       picture_(static_cast<size_t>(width) * height, mapcol::kGrass.first + 6),
       overlay_(picture_.size(), 0),
       overlayBase_(picture_.size(), 0) {}
@@ -100,7 +133,7 @@ void MapArt::Shade(int x, int y, int steps) {
   uint8_t& c = picture_[Index(x, y)];
   for (const mapcol::Ramp& r : kRamps)
     if (c >= r.first && c < r.first + r.count) {
-      c = static_cast<uint8_t>(std::max(r.first, c - steps));
+      c = static_cast<uint8_t>(std::clamp(c - steps, r.first, r.first + r.count - 1));
       return;
     }
 }

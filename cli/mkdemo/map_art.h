@@ -4,12 +4,16 @@
 // ground line they stand on), the blocking lines around them and the
 // way-finding network, with the noise and colour ramps the painters share.
 // The maps' colours 1..127: ramps from dark to light. 122..126 cycle
-// (water); 127 is left alone, the cycling copies 122 over it.
+// (water); 127 is left alone, the cycling copies 122 over it. Lights
+// (lamps, lit windows, the moon on water) borrow system colours, which
+// no time of day dims.
 #include <cstdint>
 #include <vector>
 
 #include "formats/dont_lines.h"
 #include "mkdemo/canvas.h"
+#include "mkdemo/map_recipe.h"
+#include "mkdemo/system_palette.h"
 
 namespace mapcol {
 struct Ramp {
@@ -33,6 +37,8 @@ constexpr Ramp kDeep{117, 5};
 constexpr Ramp kWater{122, 5};
 constexpr int kFlowerRed = 101, kFlowerYellow = 102, kFlowerWhite = 103, kFlowerPink = 104, kFlowerViolet = 105,
               kFlowerOrange = 106, kFlowerBlue = 107, kCanvasCream = 108;
+constexpr int kFlame = syscol::kGold + 7, kLamplight = syscol::kGold + 5, kEmber = syscol::kOrange + 6;
+constexpr int kMoonWhite = syscol::kGrey + 7, kMoonPale = syscol::kGrey + 5;
 }  // namespace mapcol
 
 Palette MapPalette();
@@ -40,23 +46,38 @@ Palette MapPalette();
 // colour, the rest leaning to a cold blue; figures keep their own colours
 // and stand out against it.
 Palette MoonlitPalette(const Palette& day);
+// The same colours at sunset: the shade turns violet and the brighter a
+// colour is the warmer it gets, so that ground a lamp brightens comes out
+// amber.
+Palette EveningPalette(const Palette& day);
+// The map palette for a time of day; its upper half holds the system
+// colours (the game keeps its own there), so that the file shows whole.
+Palette LitMapPalette(MapLight light);
 
 class MapArt {
  public:
-  MapArt(int width, int height, uint32_t seed);
+  MapArt(int width, int height, uint32_t seed, MapLight light = MapLight::Day);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   uint8_t Picture(int x, int y) const { return picture_[Index(x, y)]; }
   const std::vector<uint8_t>& Pixels() const { return picture_; }
+  MapLight Light() const { return light_; }
+  bool Standing(int x, int y) const { return overlay_[Index(x, y)] != 0; }
+  // Lamps and windows burn after the day.
+  bool LampsLit() const { return light_ != MapLight::Day; }
+  // How far shadows reach east of what casts them, the day's reach being 1:
+  // the setting sun stretches them.
+  double ShadowLength() const { return light_ == MapLight::Evening ? 2.2 : 1.0; }
 
   // A ground pixel: the picture only.
   void Ground(int x, int y, uint8_t colour);
   // A pixel of something standing on the ground line `base` (a multiple of
   // 20): figures behind that line are drawn under it.
   void Stand(int x, int y, uint8_t colour, int base);
-  // Darkens a ground pixel by `steps` within its ramp (water stays).
+  // Darkens a ground pixel by `steps` within its ramp (water stays); a
+  // negative count lightens it.
   void Shade(int x, int y, int steps);
 
   void Block(int x1, int y1, int x2, int y2);
@@ -88,6 +109,7 @@ class MapArt {
   int width_;
   int height_;
   uint32_t seed_;
+  MapLight light_;
   std::vector<uint8_t> picture_;
   std::vector<uint8_t> overlay_;     // 0: nothing stands here
   std::vector<int16_t> overlayBase_;

@@ -203,24 +203,96 @@ void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const Rec
   }
 }
 
-void PaintBridge(MapArt& art, const RecipeStep& step) {
-  const int left = step.numbers[0], top = step.numbers[1], w = step.numbers[2], h = step.numbers[3];
+namespace {
+
+// Planks across the way, a dark gap between them, rails and posts along both sides.
+void WoodenBridge(MapArt& art, int left, int top, int w, int h) {
   for (int y = top; y < top + h; ++y)
     for (int x = left; x < left + w; ++x) {
-      // Planks across the way, a dark gap between them, rails along both sides.
       const int plank = (y - top) % 9;
       double v = 0.55 + 0.25 * art.Noise(x, y, 30, 48) + 0.1 * (art.Hash(0, (y - top) / 9, 49) % 10) / 10.0;
       if (plank == 8) v = 0.1;
       if (x < left + 6 || x >= left + w - 6) v = (x == left || x == left + w - 1) ? 0.05 : 0.75;
       art.Ground(x, y, RampColour(mapcol::kWood, v, x, y));
     }
-  for (int y = top; y < top + h; y += 24)  // posts
+  for (int y = top; y < top + h; y += 24)
     for (int x : {left, left + w - 6}) {
       for (int j = 0; j < 6; ++j)
         for (int i = 0; i < 6; ++i) art.Ground(x + i, y + j, RampColour(mapcol::kWood, i < 2 ? 0.5 : 0.2, x, y));
     }
+}
+
+// Worn flagstones between two parapets of dressed blocks, the hump of the
+// arch catching the light, moss in the joints by the walls, and the
+// bridge's shade on the water east of it.
+void StoneBridge(MapArt& art, int left, int top, int w, int h) {
+  constexpr int kParapet = 12;
+  for (int y = top; y < top + h; ++y)
+    for (int x = left; x < left + w; ++x) {
+      const int fromWest = x - left, fromEast = left + w - 1 - x, fromEdge = std::min(fromWest, fromEast);
+      const double hump = 0.12 * std::sin(M_PI * (y - top) / h);
+      double v;
+      if (fromEdge < kParapet) {  // the parapet: its cap seen from above, its inner face below the cap
+        const int stone = (y - top) / 22, side = fromWest < fromEast;
+        if (fromEdge < 2) v = 0.08;
+        else if (fromEdge >= kParapet - 3) v = side ? 0.3 : 0.42;
+        else if ((y - top) % 22 == 0) v = 0.3;  // the joint between cap stones
+        else v = 0.6 + 0.3 * (art.Hash(side, stone, 55) % 100) / 100.0;
+        v += hump + 0.08 * (art.Noise(x, y, 3, 56) - 0.5);
+      } else {
+        const double jx = x - left + 3 * (art.Noise(x, y, 8, 57) - 0.5), jy = y - top + 3 * (art.Noise(x, y, 8, 58) - 0.5);
+        const double b = Blocks(art, static_cast<int>(jx), static_cast<int>(jy), 30, 21, 59);
+        const bool shaded = fromWest < kParapet + 4;  // the west parapet's shadow
+        if (b < 0 && fromEdge < kParapet + 5 && art.Hash(x, y, 60) % 3 == 0) {
+          art.Ground(x, y, RampColour(mapcol::kFoliage, 0.35, x, y));
+          continue;
+        }
+        v = b < 0 ? 0.28 : 0.42 + 0.5 * (b - 0.4) + hump + 0.1 * (art.Noise(x, y, 4, 61) - 0.5) - (shaded ? 0.15 : 0);
+      }
+      art.Ground(x, y, RampColour(mapcol::kStone, v, x, y));
+    }
+  // A squat pillar at each corner, standing on the parapet's line.
+  for (int corner = 0; corner < 4; ++corner) {
+    const int px = corner % 2 ? left + w - 12 : left - 2, base = corner < 2 ? top + 14 : top + h;
+    for (int y = base - 30; y < base; ++y)
+      for (int x = px; x < px + 14; ++x) {
+        const bool cap = y < base - 22;
+        const double b = Blocks(art, x - px, y - base, 7, 8, 62 + corner);
+        const double v = cap ? (y < base - 28 ? 0.95 : 0.7) : (b < 0 ? 0.15 : b - (x >= px + 10 ? 0.2 : 0));
+        art.Stand(x, y, RampColour(mapcol::kStone, v, x, y), SnapBase(base));
+      }
+  }
+  for (int y = top; y < top + h; ++y)
+    for (int x = left + w; x < left + w + 10; ++x)
+      if (art.Picture(x, y) >= mapcol::kWater.first && art.Picture(x, y) < syscol::kGrey &&
+          Dither(x, y, 1 - (x - left - w) / 10.0))
+        art.Ground(x, y, RampColour(mapcol::kDeep, 0.1, x, y));
+}
+
+}  // namespace
+
+void PaintBridge(MapArt& art, const RecipeStep& step) {
+  const int left = step.numbers[0], top = step.numbers[1], w = step.numbers[2], h = step.numbers[3];
+  if (RecipeWordIndex(step, 0) == 0) StoneBridge(art, left, top, w, h);
+  else WoodenBridge(art, left, top, w, h);
   art.Block(left + 3, top - 10, left + 3, top + h + 10);
   art.Block(left + w - 3, top - 10, left + w - 3, top + h + 10);
+}
+
+void PaintMoonReflection(MapArt& art, const RecipeStep& step) {
+  const int cx = step.numbers[0], cy = step.numbers[1], r = step.numbers[2];
+  const double ring = r * 2.6;
+  for (int y = static_cast<int>(cy - ring - 4); y <= cy + ring + 4; ++y)
+    for (int x = static_cast<int>(cx - ring - 4); x <= cx + ring + 4; ++x) {
+      const uint8_t under = art.Inside(x, y) ? art.Picture(x, y) : 0;
+      if (under < mapcol::kWater.first || under >= syscol::kGrey) continue;  // only on open water
+      // Ripples break the picture into short strokes that shift row by row.
+      const double shift = 2.5 * std::sin(y * 1.7 + art.Noise(x, y, 6, 90) * 4);
+      const double d = std::hypot(x + shift - cx, (y - cy) / 0.8);
+      if (d < r && (y % 3 != 2 || d < r * 0.6)) art.Ground(x, y, d < r * 0.75 ? mapcol::kMoonWhite : mapcol::kMoonPale);
+      else if (std::abs(d - ring) < 1.6 && Dither(x, y, 0.6 - 0.3 * (y % 2))) art.Ground(x, y, mapcol::kMoonPale);
+      else if (d < r * 1.6 && y % 3 == 0 && Dither(x, y, 0.35)) art.Ground(x, y, mapcol::kMoonPale);
+    }
 }
 
 void PaintField(MapArt& art, const RecipeStep& step) {

@@ -18,11 +18,11 @@ struct Painter {
 constexpr Painter kPainters[] = {
     {"ground", PaintGround, false}, {"street", PaintStreet, false}, {"path", PaintPath, false},
     {"plaza", PaintPlaza, false},   {"pond", PaintPond, false},     {"bridge", PaintBridge, false},
-    {"field", PaintField, false},   {"flowers", PaintFlowers, false}, {"house", PaintHouse, true},
+    {"field", PaintField, false},   {"moon", PaintMoonReflection, false},   {"flowers", PaintFlowers, false}, {"house", PaintHouse, true},
     {"tree", PaintTree, true},      {"pine", PaintPine, true},      {"bush", PaintBush, true},
     {"rock", PaintRock, true},      {"wall", PaintWall, true},      {"gate", PaintGate, true},
     {"well", PaintWell, true},      {"fence", PaintFence, true},    {"lamp", PaintLamp, true},
-    {"stall", PaintStall, true},
+    {"stall", PaintStall, true},    {"anvil", PaintAnvil, true},    {"hearth", PaintHearth, true},
 };
 
 const Painter* PainterOf(const RecipeStep& step) {

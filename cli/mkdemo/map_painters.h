@@ -16,7 +16,10 @@ void PaintPlaza(MapArt& art, const RecipeStep& step);
 void PaintPond(MapArt& art, const RecipeStep& step);
 // Its banks block except across the bridges.
 void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const RecipeStep*>& bridges);
+// A bridge across a river; a stone one has pillars standing at its corners.
 void PaintBridge(MapArt& art, const RecipeStep& step);
+// The moon and its halo mirrored on the water painted before it.
+void PaintMoonReflection(MapArt& art, const RecipeStep& step);
 void PaintField(MapArt& art, const RecipeStep& step);
 void PaintFlowers(MapArt& art, const RecipeStep& step);
 
@@ -32,10 +35,17 @@ void PaintWell(MapArt& art, const RecipeStep& step);
 void PaintFence(MapArt& art, const RecipeStep& step);
 void PaintLamp(MapArt& art, const RecipeStep& step);
 void PaintStall(MapArt& art, const RecipeStep& step);
+void PaintAnvil(MapArt& art, const RecipeStep& step);
+// Its coals glow after the day.
+void PaintHearth(MapArt& art, const RecipeStep& step);
 
 // Shared geometry: the distance from (px, py) to the segment, and where
 // along it (0..1) the nearest point lies.
 double SegmentDistance(double px, double py, double x1, double y1, double x2, double y2, double* along = nullptr);
+
+// Masonry: blocks `w` x `h` in rows, every other row shifted by half a
+// block; the tone of the block under (x, y) in 0..1, or -1 on a joint.
+double Blocks(const MapArt& art, int x, int y, int w, int h, int salt);
 
 // All steps in their order: the ground in file order, then the standing
 // steps from the back to the front, then the lines; the map's edges block.

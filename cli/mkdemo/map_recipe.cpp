@@ -21,15 +21,16 @@ const std::vector<StepForm>& Forms() {
   static const std::vector<StepForm> forms = {
       {"size", 2, 0, {}, "size WIDTH HEIGHT"},
       {"seed", 1, 0, {}, "seed N"},
-      {"light", 0, 0, {{"day", "night"}}, "light day|night"},
+      {"light", 0, 0, {{"day", "evening", "night"}}, "light day|evening|night"},
       {"ground", 0, 0, {{"grass", "meadow"}}, "ground grass|meadow"},
       {"street", -1, 1, {}, "street X1 Y1 X2 Y2 ... WIDTH"},
       {"path", -1, 1, {}, "path X1 Y1 X2 Y2 ... WIDTH"},
       {"plaza", 4, 0, {}, "plaza X Y W H"},
       {"pond", 4, 0, {}, "pond CX CY RX RY"},
       {"river", -1, 1, {}, "river X1 Y1 X2 Y2 ... WIDTH"},
-      {"bridge", 4, 0, {}, "bridge X Y W H"},
+      {"bridge", 4, 0, {{"stone", "wood"}}, "bridge X Y W H stone|wood"},
       {"field", 4, 0, {}, "field X Y W H"},
+      {"moon", 3, 0, {}, "moon CX CY R"},
       {"flowers", 4, 0, {}, "flowers X Y W H"},
       {"house", 4, 0, {{"red", "slate", "thatch"}, {"plaster", "timber", "stone"}},
        "house X BASE WIDTH DEPTH red|slate|thatch plaster|timber|stone"},
@@ -43,6 +44,8 @@ const std::vector<StepForm>& Forms() {
       {"fence", 4, 0, {}, "fence X1 Y1 X2 Y2"},
       {"lamp", 2, 0, {}, "lamp X BASE"},
       {"stall", 3, 0, {{"red", "blue", "yellow", "green"}}, "stall X BASE WIDTH red|blue|yellow|green"},
+      {"anvil", 2, 0, {}, "anvil X BASE"},
+      {"hearth", 2, 0, {}, "hearth X BASE"},
       {"net", -1, 0, {}, "net X1 Y1 X2 Y2 ..."},
       {"block", 4, 0, {}, "block X1 Y1 X2 Y2"},
   };
@@ -111,7 +114,7 @@ bool ReadMapRecipe(const std::string& path, MapRecipe& recipe, std::string& erro
     } else if (step.kind == "seed") {
       recipe.seed = static_cast<uint32_t>(step.numbers[0]);
     } else if (step.kind == "light") {
-      recipe.night = step.words[0] == "night";
+      recipe.light = static_cast<MapLight>(RecipeWordIndex(step, 0));
     } else {
       recipe.steps.push_back(step);
     }

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// The time of day a map is drawn in: its palette, and whether lamps and
+// windows are lit and how long the shadows fall.
+enum class MapLight { Day, Evening, Night };
+
 struct RecipeStep {
   std::string kind;
   std::vector<int> numbers;
@@ -17,8 +21,8 @@ struct MapRecipe {
   int width = 0;
   int height = 0;
   uint32_t seed = 1;
-  bool night = false;             // "light night": the picture's colours by moonlight
-  std::vector<RecipeStep> steps;  // in file order, without "size", "seed" and "light"
+  MapLight light = MapLight::Day;  // "light day|evening|night"
+  std::vector<RecipeStep> steps;   // in file order, without "size", "seed" and "light"
 };
 
 // False with "FILE:LINE: problem" for an unknown step, a wrong count of

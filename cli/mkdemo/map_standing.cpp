@@ -1,6 +1,7 @@
 // What stands on the demo maps: houses, trees, bushes, rocks, walls and the
-// town gate, the well, fences, lamps and market stalls. Each is drawn into
-// the picture and the overlay with its ground line, and blocks its footprint.
+// town gate, the well, fences, lamps, market stalls and the smith's anvil
+// and hearth. Each is drawn into the picture and the overlay with its
+// ground line, and blocks its footprint.
 #include <algorithm>
 #include <cmath>
 
@@ -13,24 +14,19 @@ using mapcol::Ramp;
 
 constexpr int kWallHeight = 84;  // a house's front wall
 
-// A pattern of blocks in rows of `h`, every other row shifted by half a block:
-// the tone of the block under (x, y), or -1 on a joint.
-double Blocks(const MapArt& art, int x, int y, int w, int h, int salt) {
-  const int row = static_cast<int>(std::floor(double(y) / h));
-  const int shifted = x + (row & 1) * w / 2;
-  const int column = static_cast<int>(std::floor(double(shifted) / w));
-  const int lx = shifted - column * w, ly = y - row * h;
-  if (lx == 0 || ly == 0) return -1;
-  const double tone = 0.4 + 0.3 * (art.Hash(column, row, salt) % 100) / 100.0;
-  return tone + (ly == 1 ? 0.15 : ly == h - 1 ? -0.1 : 0);
-}
-
 void ShadeEllipse(MapArt& art, double cx, double cy, double rx, double ry, int steps) {
   for (int y = static_cast<int>(cy - ry); y <= cy + ry; ++y)
     for (int x = static_cast<int>(cx - rx); x <= cx + rx; ++x) {
       const double d = std::hypot((x - cx) / rx, (y - cy) / ry);
       if (d < 1 && Dither(x, y, std::min(1.0, (1 - d) * 3))) art.Shade(x, y, steps);
     }
+}
+
+// The shadow something round casts east of x0 on its ground line: an
+// ellipse `offset` to the east by day, stretched eastwards by a low sun.
+void CastShadow(MapArt& art, double x0, double base, double offset, double rx, double ry) {
+  const double length = art.ShadowLength();
+  ShadeEllipse(art, x0 + offset * length + rx * (length - 1), base, rx * length, ry, 2);
 }
 
 // Blobs of foliage: each pixel takes the blob it lies deepest in, lit from the upper left.
@@ -95,6 +91,17 @@ uint8_t WallColour(const MapArt& art, int wall, int left, int right, int x, int 
   return RampColour(mapcol::kStone, b < 0 ? 0.2 : b + 0.1 + eave, x, y);
 }
 
+// A window pane at (x, y) from its top-left corner: dark by day, lamplight
+// behind it after dark, brightest low down where the lamp stands.
+uint8_t Glass(const MapArt& art, int x, int y, int h) {
+  if (!art.LampsLit()) {
+    if (x + y == 12 || x + y == 14) return RampColour(mapcol::kDark, 0.85, x, y);  // a glint
+    return RampColour(mapcol::kDark, 0.3 + 0.35 * y / h, x, y);
+  }
+  const double glow = 0.4 + 0.6 * y / h;
+  return Dither(x, y, glow) ? mapcol::kLamplight : mapcol::kEmber;
+}
+
 void Window(MapArt& art, int left, int top, int base, bool flowers) {
   const int w = 26, h = 26;
   for (int y = top - 2; y < top + h + 3; ++y)
@@ -103,8 +110,7 @@ void Window(MapArt& art, int left, int top, int base, bool flowers) {
       uint8_t c;
       if (y >= top + h) c = RampColour(mapcol::kPlaster, 0.9, x, y);  // the sill
       else if (frame) c = RampColour(mapcol::kWood, 0.18, x, y);
-      else if ((x - left) + (y - top) == 12 || (x - left) + (y - top) == 14) c = RampColour(mapcol::kDark, 0.85, x, y);
-      else c = RampColour(mapcol::kDark, 0.3 + 0.35 * (y - top) / h, x, y);
+      else c = Glass(art, x - left, y - top, h);
       art.Stand(x, y, c, base);
     }
   if (!flowers) return;
@@ -162,13 +168,23 @@ void Chimney(MapArt& art, int left, int ridge, int base) {
 
 }  // namespace
 
+double Blocks(const MapArt& art, int x, int y, int w, int h, int salt) {
+  const int row = static_cast<int>(std::floor(double(y) / h));
+  const int shifted = x + (row & 1) * w / 2;
+  const int column = static_cast<int>(std::floor(double(shifted) / w));
+  const int lx = shifted - column * w, ly = y - row * h;
+  if (lx == 0 || ly == 0) return -1;
+  const double tone = 0.4 + 0.3 * (art.Hash(column, row, salt) % 100) / 100.0;
+  return tone + (ly == 1 ? 0.15 : ly == h - 1 ? -0.1 : 0);
+}
+
 void PaintHouse(MapArt& art, const RecipeStep& step) {
   const int left = step.numbers[0], base = SnapBase(step.numbers[1]), w = step.numbers[2], depth = step.numbers[3];
   const int roof = RecipeWordIndex(step, 0), wall = RecipeWordIndex(step, 1);
   const int wallTop = base - kWallHeight, ridge = wallTop - depth, eave = wallTop + 12;
   // The shadow on the ground to the right: a wedge widening towards the front.
   for (int y = base - depth; y < base + 4; ++y) {
-    const int reach = y < base ? 6 + 22 * (y - (base - depth)) / depth : 28 - 7 * (y - base);
+    const int reach = static_cast<int>(art.ShadowLength() * (y < base ? 6 + 22 * (y - (base - depth)) / depth : 28 - 7 * (y - base)));
     for (int x = left + w; x < left + w + reach; ++x)
       if (Dither(x, y, x < left + w + reach - 3 ? 0.9 : 0.45)) art.Shade(x, y, 2);
   }
@@ -197,7 +213,7 @@ void PaintHouse(MapArt& art, const RecipeStep& step) {
 void PaintTree(MapArt& art, const RecipeStep& step) {
   const int x0 = step.numbers[0], base = SnapBase(step.numbers[1]), r = step.numbers[2];
   const int trunkW = std::max(6, r / 3), trunkH = r * 4 / 5;
-  ShadeEllipse(art, x0 + r * 0.4, base - 2, r * 1.05, r * 0.38, 2);
+  CastShadow(art, x0, base - 2, r * 0.4, r * 1.05, r * 0.38);
   for (int y = base - trunkH - r / 2; y < base; ++y) {
     const int flare = y > base - 5 ? (y - (base - 5)) : 0;
     for (int x = x0 - trunkW / 2 - flare; x < x0 + trunkW / 2 + flare; ++x) {
@@ -215,7 +231,7 @@ void PaintTree(MapArt& art, const RecipeStep& step) {
 void PaintPine(MapArt& art, const RecipeStep& step) {
   const int x0 = step.numbers[0], base = SnapBase(step.numbers[1]), r = step.numbers[2];
   const int trunkH = r / 2, height = r * 3;
-  ShadeEllipse(art, x0 + r * 0.35, base - 2, r * 0.9, r * 0.3, 2);
+  CastShadow(art, x0, base - 2, r * 0.35, r * 0.9, r * 0.3);
   for (int y = base - trunkH; y < base; ++y)
     for (int x = x0 - 3; x < x0 + 3; ++x) art.Stand(x, y, RampColour(mapcol::kWood, x < x0 ? 0.35 : 0.15, x, y), base);
   // Three tiers, each a jagged triangle wider at its foot.
@@ -238,7 +254,7 @@ void PaintPine(MapArt& art, const RecipeStep& step) {
 
 void PaintBush(MapArt& art, const RecipeStep& step) {
   const int x0 = step.numbers[0], base = SnapBase(step.numbers[1]), r = step.numbers[2];
-  ShadeEllipse(art, x0 + r * 0.3, base - 1, r * 1.1, r * 0.35, 2);
+  CastShadow(art, x0, base - 1, r * 0.3, r * 1.1, r * 0.35);
   const bool berries = art.Hash(x0, base, 77) % 2;
   Foliage(art, Crown(art, x0, base - r * 0.75, r, 4, x0 * 3 + base), 78, [&](int x, int y, double v) {
     uint8_t c = RampColour(mapcol::kFoliage, v + 0.1, x, y);
@@ -251,7 +267,7 @@ void PaintBush(MapArt& art, const RecipeStep& step) {
 void PaintRock(MapArt& art, const RecipeStep& step) {
   const int x0 = step.numbers[0], base = SnapBase(step.numbers[1]), r = step.numbers[2];
   const double cx = x0, cy = base - r * 0.55;
-  ShadeEllipse(art, x0 + r * 0.35, base - 1, r * 1.1, r * 0.3, 2);
+  CastShadow(art, x0, base - 1, r * 0.35, r * 1.1, r * 0.3);
   for (int y = static_cast<int>(cy - r); y < base; ++y)
     for (int x = static_cast<int>(cx - r * 1.2); x <= cx + r * 1.2; ++x) {
       const double a = std::atan2(y - cy, x - cx);
@@ -334,15 +350,30 @@ void PaintGate(MapArt& art, const RecipeStep& step) {
     for (int y = beamTop + 7; y < beamTop + 12; ++y) art.Stand(x0 - 21 + i * 13 + (y % 2), y, mapcol::kDark.first + 1, base);
 }
 
+namespace {
+
+// The water down the well, (dx, dy) from its middle: after dark the moon
+// lies in it, wavering, with a thin ring of its halo.
+uint8_t WellWater(const MapArt& art, int dx, int dy, int fromTop, double ry) {
+  if (art.LampsLit()) {
+    const double d = std::hypot(dx - 5 + (dy % 2), (dy + 1) * 1.6);
+    if (d < 4.5) return d < 3 ? mapcol::kMoonWhite : mapcol::kMoonPale;
+    if (std::abs(d - 9) < 0.8 && Dither(dx, dy, 0.6)) return mapcol::kMoonPale;
+  }
+  return RampColour(mapcol::kDeep, 0.1 + 0.5 * fromTop / (2 * ry), dx, dy);
+}
+
+}  // namespace
+
 void PaintWell(MapArt& art, const RecipeStep& step) {
   const int x0 = step.numbers[0], base = SnapBase(step.numbers[1]);
   const double cy = base - 16, rx = 30, ry = 15;
-  ShadeEllipse(art, x0 + 12, base - 4, 40, 14, 2);
+  CastShadow(art, x0, base - 4, 12, 40, 14);
   for (int y = static_cast<int>(cy - ry - 10); y < base; ++y)
     for (int x = x0 - 32; x <= x0 + 32; ++x) {
       const double outer = std::hypot((x - x0) / rx, (y - cy) / ry);
       const double top = std::hypot((x - x0) / rx, (y - cy + 10) / ry);
-      if (top < 0.72) art.Stand(x, y, RampColour(mapcol::kDeep, 0.1 + 0.5 * (y - (cy - 10 - ry)) / (2 * ry), x, y), base);
+      if (top < 0.72) art.Stand(x, y, WellWater(art, x - x0, y - (cy - 10), y - (cy - 10 - ry), ry), base);
       else if (top < 1) {
         const double a = std::atan2(y - cy + 10, x - x0);
         const bool joint = static_cast<int>((a + M_PI) * 7) != static_cast<int>((a + M_PI) * 7 + 0.06);
@@ -391,8 +422,28 @@ void PaintFence(MapArt& art, const RecipeStep& step) {
   art.Block(x1, y1, x2, y2);
 }
 
+namespace {
+
+// A lit lamp's pool of light on the ground round its foot, brightest in
+// the middle and dithered out at the rim.
+void LampPool(MapArt& art, int x0, int base) {
+  constexpr double kRx = 70, kRy = 34;
+  for (int y = static_cast<int>(base - kRy); y <= base + kRy; ++y)
+    for (int x = static_cast<int>(x0 - kRx); x <= x0 + kRx; ++x) {
+      const double d = std::hypot((x - x0) / kRx, (y - base) / kRy);
+      if (d >= 1 || !art.Inside(x, y) || art.Standing(x, y)) continue;
+      const double light = 4.2 * (1 - d);
+      const int steps = static_cast<int>(light) + Dither(x, y, light - std::floor(light));
+      if (steps > 0) art.Shade(x, y, -steps);
+    }
+}
+
+}  // namespace
+
 void PaintLamp(MapArt& art, const RecipeStep& step) {
   const int x0 = step.numbers[0], base = SnapBase(step.numbers[1]);
+  const bool lit = art.LampsLit();
+  if (lit) LampPool(art, x0, base);
   for (int y = base - 6; y < base; ++y)
     for (int x = x0 - 5; x < x0 + 5; ++x) art.Stand(x, y, RampColour(mapcol::kStone, 0.4, x, y), base);
   for (int y = base - 66; y < base - 6; ++y)
@@ -400,9 +451,10 @@ void PaintLamp(MapArt& art, const RecipeStep& step) {
   for (int y = base - 84; y < base - 64; ++y)
     for (int x = x0 - 7; x < x0 + 7; ++x) {
       const bool frame = y < base - 80 || y >= base - 67 || x == x0 - 7 || x == x0 + 6 || x == x0;
-      art.Stand(x, y, frame ? RampColour(mapcol::kDark, 0.3, x, y)
-                            : static_cast<uint8_t>(y < base - 74 ? mapcol::kCanvasCream : mapcol::kFlowerYellow),
-                base);
+      const bool flame = lit && std::hypot(x - x0 + 0.5, y - (base - 73)) < 3.5;
+      const uint8_t glass = lit ? (flame ? mapcol::kFlame : mapcol::kLamplight)
+                                : (y < base - 74 ? mapcol::kCanvasCream : mapcol::kFlowerYellow);
+      art.Stand(x, y, frame ? RampColour(mapcol::kDark, 0.3, x, y) : glass, base);
     }
   art.BlockBox(x0 - 5, base - 6, x0 + 5, base);
 }
@@ -411,7 +463,7 @@ void PaintStall(MapArt& art, const RecipeStep& step) {
   const int left = step.numbers[0], base = SnapBase(step.numbers[1]), w = step.numbers[2];
   static const int kCloth[] = {mapcol::kFlowerRed, mapcol::kFlowerBlue, mapcol::kFlowerYellow, mapcol::kFlowerOrange};
   const uint8_t cloth = static_cast<uint8_t>(kCloth[RecipeWordIndex(step, 0)]);
-  ShadeEllipse(art, left + w / 2 + 10, base, w / 2 + 14, 10, 2);
+  CastShadow(art, left + w / 2, base, 10, w / 2 + 14, 10);
   for (int y = base - 30; y < base; ++y)  // the table
     for (int x = left; x < left + w; ++x) {
       const double v = y < base - 24 ? 0.75 : (x - left) % 12 == 0 ? 0.1 : 0.35;
@@ -436,4 +488,46 @@ void PaintStall(MapArt& art, const RecipeStep& step) {
       art.Stand(x, y, y < base - 99 ? RampColour(mapcol::kDark, 0.4, x, y) : c, base);
     }
   art.BlockBox(left, base - 30, left + w, base);
+}
+
+void PaintAnvil(MapArt& art, const RecipeStep& step) {
+  const int x0 = step.numbers[0], base = SnapBase(step.numbers[1]);
+  CastShadow(art, x0, base - 1, 6, 16, 5);
+  for (int y = base - 14; y < base; ++y)  // the stump
+    for (int x = x0 - 8; x < x0 + 8; ++x) art.Stand(x, y, RampColour(mapcol::kWood, x < x0 - 4 ? 0.55 : 0.3, x, y), base);
+  auto iron = [&](int left, int top, int w, int h, double v) {
+    for (int y = top; y < top + h; ++y)
+      for (int x = left; x < left + w; ++x) art.Stand(x, y, RampColour(mapcol::kDark, v + (y == top ? 0.35 : 0), x, y), base);
+  };
+  iron(x0 - 9, base - 18, 18, 4, 0.35);   // the foot
+  iron(x0 - 5, base - 24, 10, 6, 0.25);   // the waist
+  iron(x0 - 12, base - 30, 26, 6, 0.45);  // the face
+  for (int i = 0; i < 10; ++i)            // the horn, tapering to the west
+    for (int y = base - 30 + i / 3; y < base - 26 - i / 4; ++y) art.Stand(x0 - 13 - i, y, RampColour(mapcol::kDark, 0.5, x0, y), base);
+  art.BlockBox(x0 - 9, base - 6, x0 + 9, base);
+}
+
+void PaintHearth(MapArt& art, const RecipeStep& step) {
+  const int left = step.numbers[0], base = SnapBase(step.numbers[1]), w = 44, h = 34;
+  const bool lit = art.LampsLit();
+  for (int y = base - h; y < base; ++y)
+    for (int x = left; x < left + w; ++x) {
+      const double b = Blocks(art, x, y, 11, 6, 91);
+      const double mouth = std::hypot((x - left - w / 2.0) / 13, (y - (base - 6)) / 16.0);
+      uint8_t c = RampColour(mapcol::kRoofRed, b < 0 ? 0.1 : b - 0.05, x, y);  // brick
+      if (y < base - h + 4) c = RampColour(mapcol::kStone, 0.75, x, y);         // the stone top
+      else if (mouth < 1) {                                                     // the coals in the mouth
+        const double heat = 1 - mouth + 0.3 * (art.Noise(x, y, 3, 92) - 0.5);
+        c = lit ? (heat > 0.55 ? mapcol::kFlame : heat > 0.25 ? mapcol::kLamplight : mapcol::kEmber)
+                : RampColour(mapcol::kRoofRed, heat > 0.4 ? 0.5 : 0.15, x, y);
+      }
+      art.Stand(x, y, c, base);
+    }
+  for (int y = base - h - 34; y < base - h; ++y)  // the flue
+    for (int x = left + 8; x < left + 20; ++x) art.Stand(x, y, RampColour(mapcol::kDark, x < left + 11 ? 0.45 : 0.2, x, y), base);
+  if (lit)
+    for (int y = base; y < base + 14; ++y)  // the glow on the ground before it
+      for (int x = left; x < left + w; ++x)
+        if (Dither(x, y, 1 - (y - base) / 14.0)) art.Shade(x, y, -2);
+  art.BlockBox(left, base - 8, left + w, base);
 }

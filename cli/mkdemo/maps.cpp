@@ -37,9 +37,9 @@ bool MakeMap(const Demo& demo, const fs::path& recipePath, int map) {
   MapRecipe recipe;
   std::string error;
   if (!ReadMapRecipe(recipePath.string(), recipe, error)) return Fail(error);
-  MapArt art(recipe.width, recipe.height, recipe.seed);
+  MapArt art(recipe.width, recipe.height, recipe.seed, recipe.light);
   PaintMap(recipe, art);
-  const Palette palette = recipe.night ? MoonlitPalette(MapPalette()) : MapPalette();
+  const Palette palette = LitMapPalette(recipe.light);
   MapFileData data;
   data.width = recipe.width;
   data.height = recipe.height;

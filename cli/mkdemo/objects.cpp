@@ -1,6 +1,7 @@
 // The demo's map objects, "ALL.OS_" at the root of the data tree: a door
-// that swings open, a burning brazier, a crate that breaks and a rug that
-// lies under everything.
+// that swings open, a burning brazier, a crate that breaks, a rug that
+// lies under everything and a hammer lying in the grass, catching the
+// moonlight.
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +16,7 @@ constexpr int kDoor = 100;
 constexpr int kBrazier = 101;
 constexpr int kCrate = 102;
 constexpr int kRug = 103;
+constexpr int kHammer = 104;
 
 bool AddFrame(ArchiveKind& kind, const Canvas& c) {
   ArchiveFrame f{static_cast<int16_t>(c.width), static_cast<int16_t>(c.height), 0, 0, {}};
@@ -102,6 +104,29 @@ Canvas Rug() {
   return c;
 }
 
+// A smith's hammer dropped on its side in the grass: the iron head at the
+// left, the handle with its carved letters running down to the right, and
+// the moon glinting on the head, so that it is seen from afar.
+Canvas Hammer() {
+  const int w = 48, h = 32;
+  Canvas c(w, h);
+  for (int y = 23; y < 29; ++y)  // its shadow, thin enough to let the grass through
+    for (int x = 6; x < 46; ++x)
+      if (std::hypot((x - 26) / 20.0, (y - 26) / 3.0) < 1 && (x + y) % 2) c.Set(x, y, syscol::kNavy);
+  c.Line({17, 17}, {44, 25}, 3.6, syscol::kBrown + 2);
+  c.Line({17, 16}, {44, 24}, 1.4, syscol::kBrown + 5);
+  for (int i = 0; i < 4; ++i) c.Set(26 + 4 * i, 20 + i, syscol::kBrown);  // the carving
+  c.Polygon({{3, 11}, {20, 6}, {24, 18}, {7, 23}}, syscol::kGrey + 3);
+  c.Polygon({{3, 11}, {20, 6}, {21, 10}, {4, 15}}, syscol::kGrey + 6);
+  c.Line({3, 12}, {7, 22}, 1.6, syscol::kGrey + 1);  // the striking face
+  for (int d = -4; d <= 4; ++d) {  // the glint
+    c.Set(15 + d, 8, syscol::kWhite);
+    c.Set(15, 8 + d, syscol::kWhite);
+  }
+  c.Rect(14, 7, 3, 3, syscol::kGold + 7);
+  return c;
+}
+
 template <class Draw>
 bool MakeKind(std::vector<ArchiveKind>& kinds, int number, int frames, Draw draw) {
   ArchiveKind kind;
@@ -118,6 +143,7 @@ bool MakeKind(std::vector<ArchiveKind>& kinds, int number, int frames, Draw draw
 bool MakeObjectArchive(const Demo& demo) {
   std::vector<ArchiveKind> kinds;
   bool ok = MakeKind(kinds, kDoor, 5, Door) && MakeKind(kinds, kBrazier, 4, Brazier) &&
-            MakeKind(kinds, kCrate, 4, Crate) && MakeKind(kinds, kRug, 1, [](int) { return Rug(); });
+            MakeKind(kinds, kCrate, 4, Crate) && MakeKind(kinds, kRug, 1, [](int) { return Rug(); }) &&
+            MakeKind(kinds, kHammer, 1, [](int) { return Hammer(); });
   return ok && WriteDemoFile(demo, "ALL.OS_", EncodeObjectArchive(kinds));
 }

@@ -3,7 +3,8 @@
 . "$(dirname "$0")/lib.sh"
 src=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$bin/.." && pwd)
-install_into() { make -s -C "$src" install-built BUILD="$build" DEMO="$work/demo" "$@" >/dev/null; }
+"$bin/mkdemo" --content "$src/content" --out "$work/demo" --icons "$work/icons" >/dev/null
+install_into() { make -s -C "$src" install-built BUILD="$build" DEMO="$work/demo" ICONS="$work/icons" "$@" >/dev/null; }
 # width FILE: a PNG's width, from its header.
 width() { od -An -tu1 -j16 -N4 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }'; }
 
@@ -16,7 +17,6 @@ done
 for n in 16 32 48 64 128 256; do
   [ "$(width "$prefix/share/icons/hicolor/${n}x$n/apps/dalmuri.png")" = "$n" ] || fail "no $n-pixel icon"
 done
-[ ! -e "$prefix/share/dalmuri/icons" ] || fail "the icons were installed into the data tree too"
 grep -q '^Exec=dalmuri$' "$prefix/share/applications/dalmuri.desktop" || fail "desktop entry"
 
 # From another folder, with no option: the installed data, the player's files elsewhere.
