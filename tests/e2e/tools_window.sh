@@ -17,7 +17,10 @@ game=$1 demo=$2 ini=$3 out=$4
 "$game" --data "$demo" --settings "$ini" --scale 1 --frames 700 --shot 650:"$out/menu.png" &
 pid=$!
 # The game-making window sits at 0,0: "&Edit", its "Event Setting", and
-# "&Edit" again, so that the popup shows over the dialog.
+# "&Edit" again, so that the popup shows over the dialog. The clicks wait
+# for the window, however slowly a loaded machine brings it up, and then
+# for the title, where the menu takes them.
+timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || true
 sleep 4
 timeout 5 xdotool mousemove 50 8 click 1 sleep 0.5 mousemove 80 32 click 1 sleep 0.5 mousemove 50 8 click 1 || true
 wait $pid
@@ -36,7 +39,8 @@ cat >"$work/settings.sh" <<'RUN'
 set -eu
 "$1" --data "$2" --settings-dialog --frames 30 --shot 20:"$3/started.png" &
 pid=$!
-sleep 3
+timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || true
+sleep 1
 timeout 5 xdotool mousemove 275 92 click 1 || true
 wait $pid
 RUN
