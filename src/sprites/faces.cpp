@@ -7,10 +7,17 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "sprites/sprite_bank.h"
+#include "video/spans.h"
 
 FaceState g_faces;
 
-void FreeFacePortrait() { FreeChecked(g_faces.portrait); }
+// The last frame's chains may still draw the old portrait (a fade composes
+// them again): they let go of it before it is freed.
+void FreeFacePortrait() {
+  if (g_faces.portrait) ForgetSpanSources(g_faces.portrait, g_faces.portrait + g_faces.portraitSize);
+  FreeChecked(g_faces.portrait);
+  g_faces.portraitSize = 0;
+}
 
 void ReadFacePortrait(ByteReader& in, int n) {
   FreeFacePortrait();
@@ -23,6 +30,7 @@ void ReadFacePortrait(ByteReader& in, int n) {
   const uint8_t* bytes = in.Bytes(size);
   CheckFrame(in, n, bytes, size);
   AllocChecked(g_faces.portrait, size);
+  g_faces.portraitSize = size;
   std::copy(bytes, bytes + size, g_faces.portrait);
 }
 

@@ -10,6 +10,7 @@ constexpr int kNoFace = 100;  // the face number that only takes the portrait aw
 
 struct FaceState {
   uint8_t* portrait = nullptr;  // a sprite frame; null when none is shown
+  uint32_t portraitSize = 0;
 };
 extern FaceState g_faces;
 

@@ -1,5 +1,7 @@
 #include "video/spans.h"
 
+#include <functional>
+
 #include "common/files.h"
 
 SpanState g_spans;
@@ -19,6 +21,20 @@ void UseInitialChains() {
 void InitSpans() {
   UseInitialChains();
   g_spans.pool.count = 0;
+}
+
+void ForgetSpanSources(const uint8_t* begin, const uint8_t* end) {
+  const auto inside = [&](const uint8_t* p) {
+    return std::less_equal<>()(begin, p) && std::less<>()(p, end);
+  };
+  for (int line = 0; line < kLines; ++line) {
+    int column = 0;
+    for (Span* span = g_spans.lines[line]; span; span = span->next) {
+      if (span->source && inside(span->source)) span->source = nullptr;
+      column += span->length;
+      if (column >= kLineWidth) break;  // the last span's next is never followed
+    }
+  }
 }
 
 void ShutdownSpans() {

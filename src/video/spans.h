@@ -42,6 +42,10 @@ extern SpanState g_spans;
 extern uint8_t* g_backgroundImage;
 
 void InitSpans();
+// Spans whose pixels lie in [begin, end) stop copying: a picture freed while
+// the last frame's chains still point into it (a fade composes them again)
+// leaves its pixels on screen as they were and is never read.
+void ForgetSpanSources(const uint8_t* begin, const uint8_t* end);
 // Frees the pool and the background image.
 void ShutdownSpans();
 // The next span of the pool, or null once the pool's 65,536 spans are used.

@@ -124,3 +124,21 @@ TEST_F(DisplayTest, LinesCopiedTogetherStopAtEveryBreak) {
   }
   SetFramePitch(640);
 }
+
+// A picture freed while the last frame's chains still draw it (a fade
+// composes them again) is let go first: what it drew stays on screen, the
+// rest of the frame composes as before, and the freed bytes are never read.
+TEST_F(DisplayTest, AForgottenPictureLeavesItsPixelsAndIsNotRead) {
+  std::vector<uint8_t> face(40, 77);
+  SetBackground(image_.data(), 0);
+  InsertSpan(100, 50, 40, face.data());
+  ComposeFrame();
+  ASSERT_EQ(Pixel(120, 50), 77);
+  ForgetSpanSources(face.data(), face.data() + face.size());
+  face.assign(face.size(), 5);  // as if the block now held something else
+  ComposeFrame();               // the same chains again, as a fade composes them
+  EXPECT_EQ(Pixel(100, 50), 77);
+  EXPECT_EQ(Pixel(139, 50), 77);
+  EXPECT_EQ(Pixel(99, 50), image_[50 * 640 + 99]);
+  EXPECT_EQ(Pixel(140, 50), image_[50 * 640 + 140]);
+}
