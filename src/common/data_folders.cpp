@@ -53,7 +53,7 @@ const char* DataSourceName(DataSource source) {
 
 std::string UserFolderFor(const DataFolder& data, const char* xdgDataHome, const char* home) {
   if (data.source != DataSource::Installed && access(data.path.c_str(), W_OK) == 0) return data.path;
-  // The base directory specification counts only absolute paths.
+  // XDG counts only an absolute $XDG_DATA_HOME; a relative one is ignored.
   if (xdgDataHome && xdgDataHome[0] == '/') return (fs::path(xdgDataHome) / "dalmuri").string();
   if (home && *home) return (fs::path(home) / ".local/share/dalmuri").string();
   return data.path;  // nowhere else to go: writes there fail and are reported

@@ -37,8 +37,9 @@ void ShutdownAll() {
   ResetMiniGames();
 }
 
-// Loads the settings (with the dialog, when asked for) and, in a window on a 256-colour desktop, asks whether
-// to start anyway; declining sets the cancel flag.
+// Loads the settings (with the dialog, when asked for) and, in a window on
+// a 256-colour desktop, asks whether to start anyway; declining sets the
+// cancel flag.
 void StartupSettings() {
   for (;;) {
     LoadSettings();
