@@ -137,11 +137,23 @@ std::string ScriptVariablesPath() {
   return (fs::path(UserFilePath("savescript")) / (name.substr(0, dot) + ".sav")).string();
 }
 
-void SaveScriptVariables() {
+namespace {
+
+// The running script's ".sav" once the maker has said Yes to the file's
+// name in quotes followed by `question`; "" in play, without a script name,
+// or on No.
+std::string AgreedVariablesPath(const char* title, const char* question) {
   const std::string path = ScriptVariablesPath();
-  if (!g_settings.values.gameMakingMode || path.empty()) return;
+  if (!g_settings.values.gameMakingMode || path.empty()) return "";
   const std::string shown = Cp949ToUtf8(fs::path(path).filename().string());
-  if (!YesNo("Script 변수 저장", Format("'%s'를 저장합니다", shown.c_str()))) return;
+  return YesNo(title, "'" + shown + "'" + question) ? path : "";
+}
+
+}  // namespace
+
+void SaveScriptVariables() {
+  const std::string path = AgreedVariablesPath("Script 변수 저장", "를 저장합니다");
+  if (path.empty()) return;
   ByteWriter out;
   for (int32_t value : g_variables.values) out.I32(value);
   std::error_code ec;
@@ -151,10 +163,8 @@ void SaveScriptVariables() {
 }
 
 void LoadScriptVariables() {
-  const std::string path = ScriptVariablesPath();
-  if (!g_settings.values.gameMakingMode || path.empty()) return;
-  const std::string shown = Cp949ToUtf8(fs::path(path).filename().string());
-  if (!YesNo("Script 변수 로드", Format("'%s'를 불러옵니다. ", shown.c_str()))) return;
+  const std::string path = AgreedVariablesPath("Script 변수 로드", "를 불러옵니다. ");
+  if (path.empty()) return;
   std::vector<uint8_t> bytes;
   if (!ReadHostFile(path, bytes)) return;  // nothing saved yet
   if (bytes.size() != kVariablesFileSize) {
