@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
   }
   // What the input script's waits may ask of the game, in one place.
   platform::SetGameProbe({[] { return static_cast<int>(g_loop.gameState); },
-                          [](int k) { return static_cast<int>(GetScriptVariable(k)); }, WriteStateNow});
+                          [](int k) { return static_cast<int>(GetScriptVariable(k)); }, WriteStateNow, HeroPositionNow});
   // Headless without --frames, the run ends when its input is used up.
   if (o.headless)
     platform::UseBackend(platform::MakeHeadlessBackend(std::move(input), o.frames == 0));

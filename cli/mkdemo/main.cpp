@@ -1,8 +1,12 @@
 // mkdemo: builds the demo game's data tree from content/.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "common/command_line.h"
 #include "common/fatal.h"
@@ -13,6 +17,26 @@ namespace {
 const char* kUsage =
     "usage: mkdemo [--content DIR] [--out DIR] [--unifont FILE] [--icons DIR]\n"
     "  --icons DIR   also draw the desktop icons (dalmuri-16.png ... dalmuri-256.png) into DIR\n";
+
+// The makers write files of their own and share nothing but the demo's
+// description, so they run side by side on every core, the slowest first.
+bool RunMakers(const Demo& demo) {
+  bool (*const makers[])(const Demo&) = {MakeMovies,  MakeSounds,  MakeMaps,       MakeCast,     MakeFonts,
+                                         MakeFaces,   MakeMiniGames, MakePictures, MakeItemIcons, MakeMenuBanks,
+                                         MakePanelBanks, MakeStartupBanks, MakeObjectArchive, MakeScripts,
+                                         MakeSystemPalette};
+  std::atomic<size_t> next{0};
+  std::atomic<bool> ok{true};
+  auto work = [&] {
+    for (size_t i; (i = next++) < std::size(makers);)
+      if (!makers[i](demo)) ok = false;
+  };
+  std::vector<std::thread> workers(std::max(1u, std::thread::hardware_concurrency()) - 1);
+  for (std::thread& t : workers) t = std::thread(work);
+  work();
+  for (std::thread& t : workers) t.join();
+  return ok;
+}
 
 }  // namespace
 
@@ -44,11 +68,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mkdemo: %s\n", error.c_str());
     return 1;
   }
-  bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeFonts, MakeStartupBanks, MakeItemIcons,
-                                           MakeMenuBanks,     MakePanelBanks,    MakeFaces,   MakeMiniGames, MakeObjectArchive,
-                                           MakeScripts,       MakeCast,          MakeMaps,    MakeSounds, MakeMovies};
-  for (auto step : steps)
-    if (!step(demo)) return 1;
+  if (!RunMakers(demo)) return 1;
   if (!icons.empty() && !MakeIcons(icons)) return 1;
   // The tree must load as the game loads it: the data tool beside us checks it.
   std::fflush(stdout);

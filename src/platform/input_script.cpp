@@ -8,11 +8,17 @@
 #include <sstream>
 
 #include "platform/platform.h"
+#include "platform/vk.h"
 
 namespace platform {
 namespace {
 
 constexpr long kMostFrames = 100000000;
+// A walk ends within this many pixels of its point on each axis (a walking
+// step is smaller), and fails once the hero has stood still this long.
+constexpr int kWalkNear = 6;
+constexpr int kStuckFrames = 120;
+constexpr int kArrowKeys[] = {vk::kLeft, vk::kRight, vk::kUp, vk::kDown};
 
 // A whole number in [low, high]; false for anything else.
 bool Number(const std::string& text, long low, long high, int& out) {
@@ -53,12 +59,18 @@ bool InputScript::Parse(std::istream& in, const std::string& name, InputScript& 
       return false;
     };
 
-    if (w[0] == "wait") {
+    if (w[0] == "wait" || w[0] == "walk") {
       Wait wait;
       wait.line = number;
       for (const std::string& word : w) wait.text += (wait.text.empty() ? "" : " ") + word;
       size_t used = 0;
-      if (w.size() >= 3 && w[1] == "state") {
+      if (w[0] == "walk") {
+        if (w.size() < 3) return fail("expected 'walk X Y [timeout F]'");
+        wait.kind = WaitKind::Walk;
+        if (!Number(w[1], 0, 32767, wait.a) || !Number(w[2], 0, 32767, wait.b))
+          return fail("bad map position '" + w[1] + " " + w[2] + "' (map pixels, 0 or more)");
+        used = 3;
+      } else if (w.size() >= 3 && w[1] == "state") {
         wait.kind = WaitKind::State;
         if (!Number(w[2], 0, 99999, wait.a)) return fail("bad game state '" + w[2] + "'");
         used = 3;
@@ -178,6 +190,47 @@ bool InputScript::Met(const Wait& w, int elapsed, const GameProbe& probe, std::s
     case WaitKind::Frames:
       now = std::to_string(elapsed) + " frames have passed";
       return elapsed >= w.a;
+    case WaitKind::Walk: break;  // Walked() steers these
+  }
+  return false;
+}
+
+// Presses and releases arrows so that exactly those in `want` are held.
+void InputScript::HoldArrows(unsigned want, std::vector<Action>& due) {
+  for (unsigned i = 0; i < 4; ++i) {
+    const unsigned bit = 1u << i;
+    if ((want & bit) != (arrowsHeld_ & bit)) due.push_back({Action::Key, kArrowKeys[i], (want & bit) != 0});
+  }
+  arrowsHeld_ = want;
+}
+
+// One poll of a walk: the arrows toward the point, none once he is there.
+bool InputScript::Walked(const Wait& w, int framesShown, const GameProbe& probe, std::vector<Action>& due,
+                         std::string& now) {
+  int x = 0, y = 0;
+  if (!probe.heroPosition || !probe.heroPosition(x, y)) {
+    now = "no map is being played";
+    HoldArrows(0, due);
+    movedAt_ = framesShown;
+    return false;
+  }
+  now = "the hero is at " + std::to_string(x) + " " + std::to_string(y);
+  const int dx = w.a - x, dy = w.b - y;
+  unsigned want = 0;
+  if (dx < -kWalkNear) want |= 1;
+  if (dx > kWalkNear) want |= 2;
+  if (dy < -kWalkNear) want |= 4;
+  if (dy > kWalkNear) want |= 8;
+  HoldArrows(want, due);
+  if (!want) return true;
+  if (x != lastX_ || y != lastY_ || waitStart_ == framesShown) {
+    lastX_ = x;
+    lastY_ = y;
+    movedAt_ = framesShown;
+  } else if (framesShown - movedAt_ >= kStuckFrames) {
+    HoldArrows(0, due);
+    failure_ = name_ + ":" + std::to_string(w.line) + ": '" + w.text + "': the hero is stuck at " + std::to_string(x) +
+               " " + std::to_string(y) + " (frame " + std::to_string(framesShown) + ")";
   }
   return false;
 }
@@ -199,8 +252,12 @@ void InputScript::Poll(int framesShown, const GameProbe& probe, std::vector<Acti
     if (waitStart_ < 0) waitStart_ = framesShown;
     const int elapsed = framesShown - waitStart_;
     std::string now;
-    if (!Met(wait, elapsed, probe, now)) {
+    const bool met = wait.kind == WaitKind::Walk ? Walked(wait, framesShown, probe, due, now)
+                                                 : Met(wait, elapsed, probe, now);
+    if (!failure_.empty()) return;
+    if (!met) {
       if (wait.timeout >= 0 && elapsed >= wait.timeout) {
+        if (wait.kind == WaitKind::Walk) HoldArrows(0, due);
         failure_ = name_ + ":" + std::to_string(wait.line) + ": '" + wait.text + "' timed out after " +
                    std::to_string(wait.timeout) + " frames (" + now + " at frame " + std::to_string(framesShown) + ")";
       }

@@ -18,6 +18,9 @@
 //   wait state N [timeout F]   until the top-level game state is N
 //   wait var K V [timeout F]   until script variable K is V
 //   wait frames N [timeout F]  for N shown frames
+//   walk X Y [timeout F]       holds the arrow keys toward map position (X, Y)
+//                              until the hero stands within a step of it; the
+//                              script stops if he has not moved for two seconds
 //   +N ...                     a line of the first three kinds, N frames after the last wait ended
 //
 // A wait begins once everything above it has happened, and ends at the first
@@ -47,6 +50,7 @@ struct GameProbe {
   std::function<int()> gameState;       // the top-level game state
   std::function<int(int)> variable;     // script variable K, 0..899
   std::function<bool(const std::string&)> dumpState;  // the state summary into a file
+  std::function<bool(int& x, int& y)> heroPosition;    // false while no map is being played
 };
 
 class InputScript {
@@ -86,11 +90,11 @@ class InputScript {
   bool Finished() const { return segment_ + 1 == segments_.size() && next_ == segments_[segment_].events.size(); }
 
  private:
-  enum class WaitKind { State, Variable, Frames };
+  enum class WaitKind { State, Variable, Frames, Walk };
   struct Wait {
     int line = 0;
     WaitKind kind = WaitKind::Frames;
-    int a = 0, b = 0;  // state N; variable K and V; frames N
+    int a = 0, b = 0;  // state N; variable K and V; frames N; walk X Y
     int timeout = -1;  // -1: none
     std::string text;  // the line as written, for the timeout's message
   };
@@ -110,6 +114,8 @@ class InputScript {
   };
 
   bool Met(const Wait& w, int elapsed, const GameProbe& probe, std::string& now) const;
+  bool Walked(const Wait& w, int framesShown, const GameProbe& probe, std::vector<Action>& due, std::string& now);
+  void HoldArrows(unsigned want, std::vector<Action>& due);
   void Begin(size_t segment, int base);
 
   std::string name_;
@@ -120,6 +126,10 @@ class InputScript {
   int waitStart_ = -1;  // the frame the next wait began; -1 not yet
   std::vector<Shot> shots_;
   std::string failure_;
+  // A walk in progress: the arrows held (a bit each), and where and when the
+  // hero was last seen to move.
+  unsigned arrowsHeld_ = 0;
+  int lastX_ = -1, lastY_ = -1, movedAt_ = 0;
 };
 
 }  // namespace platform

@@ -141,3 +141,10 @@ bool WriteStateDump(const std::string& file) {
 }
 
 bool WriteStateNow(const std::string& file) { return WriteText(StateText(), file); }
+
+bool HeroPositionNow(int& x, int& y) {
+  if (g_loop.gameState != kStatePlay) return false;
+  x = PlayerActor().x;
+  y = PlayerActor().y;
+  return true;
+}

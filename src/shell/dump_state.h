@@ -9,3 +9,5 @@ void TakeStateDump();
 bool WriteStateDump(const std::string& file);
 // Writes the summary of this moment, whether or not one was taken.
 bool WriteStateNow(const std::string& file);
+// The hero's map position while a map is being played; false otherwise.
+bool HeroPositionNow(int& x, int& y);

@@ -344,7 +344,7 @@ int main(int argc, char** argv) {
   const int idle = argc == 6 ? std::atoi(argv[5]) : 0;
   SetDataRoot(argv[1]);
   platform::SetGameProbe({[] { return static_cast<int>(g_loop.gameState); },
-                          [](int k) { return static_cast<int>(GetScriptVariable(k)); }, nullptr});
+                          [](int k) { return static_cast<int>(GetScriptVariable(k)); }, nullptr, nullptr});
   auto player = std::make_unique<Player>(platform::MakeHeadlessBackend({}), ReadRoute(argv[3]), game, idle);
   Player* p = player.get();
   platform::UseBackend(std::move(player));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -39,7 +40,7 @@ struct FakeGame {
     return value;
   }
   platform::GameProbe Probe() {
-    return {[this] { return State(); }, [this](int k) { return Variable(k); }, nullptr};
+    return {[this] { return State(); }, [this](int k) { return Variable(k); }, nullptr, nullptr};
   }
 };
 
@@ -106,6 +107,11 @@ TEST(InputScript, BadLinesNameTheFileTheLineAndTheProblem) {
       {"wait state 20 timeout 0", "bad timeout '0'"},
       {"wait state 20 timeout 5 6", "only 'timeout F' may follow"},
       {"wait frames 50 timeout 10", "the timeout is shorter than the wait"},
+      {"walk", "expected 'walk X Y [timeout F]'"},
+      {"walk 10", "expected 'walk X Y [timeout F]'"},
+      {"walk 10 y", "bad map position '10 y'"},
+      {"walk -5 10", "bad map position '-5 10'"},
+      {"walk 10 20 soon", "only 'timeout F' may follow, not 'soon'"},
   };
   for (const auto& c : kCases) {
     // The bad line comes third, after a comment and a good line.
@@ -195,6 +201,62 @@ TEST(InputScript, AWaitMetOnItsLastFrameDoesNotTimeOut) {
   InputScript script = Parsed("wait state 20 timeout 30\n+0 quit\nwait frames 4 timeout 4\n+0 quit\n");
   EXPECT_EQ(Play(script, game, 60), (std::vector<std::string>{"30 quit", "34 quit"}));
   EXPECT_EQ(script.Failure(), "");
+}
+
+// A hero who walks 4 pixels a frame along each arrow held, in a field with a
+// wall at x = 200 he cannot pass.
+struct FakeWalker {
+  int x = 100, y = 100;
+  std::map<int, bool> held;
+  int frame = 0;
+
+  std::vector<std::string> Play(InputScript& script, int last) {
+    std::vector<std::string> log;
+    platform::GameProbe probe{nullptr, nullptr, nullptr, [this](int& px, int& py) {
+                                px = x;
+                                py = y;
+                                return true;
+                              }};
+    for (frame = 0; frame <= last && script.Failure().empty(); ++frame) {
+      std::vector<InputScript::Action> due;
+      script.Poll(frame, probe, due);
+      for (const auto& a : due) {
+        if (a.kind == InputScript::Action::Quit) log.push_back(std::to_string(frame) + " quit");
+        if (a.kind != InputScript::Action::Key) continue;
+        held[a.vk] = a.down;
+        log.push_back(std::to_string(frame) + (a.down ? " down " : " up ") + std::to_string(a.vk));
+      }
+      x = std::min(200, x + 4 * (held[39] - held[37]));
+      y += 4 * (held[40] - held[38]);
+    }
+    return log;
+  }
+};
+
+TEST(InputScript, AWalkHoldsTheArrowsTowardItsPointUntilTheHeroIsThere) {
+  // Right and down together, then down alone once x is near enough; the
+  // line after the walk counts from the frame he arrived.
+  FakeWalker hero;
+  InputScript script = Parsed("walk 140 180\n+2 quit\n");
+  EXPECT_EQ(hero.Play(script, 100),
+            (std::vector<std::string>{"0 down 39", "0 down 40", "9 up 39", "19 up 40", "21 quit"}));
+  EXPECT_EQ(hero.x, 136);
+  EXPECT_EQ(hero.y, 176);  // within a step of the point
+  EXPECT_EQ(script.Failure(), "");
+}
+
+TEST(InputScript, AWalkThatCannotGetThereSaysWhereTheHeroIsStuck) {
+  FakeWalker hero;
+  InputScript script = Parsed("walk 300 100\n+1 quit\n");
+  hero.Play(script, 1000);
+  EXPECT_EQ(script.Failure(), "keys.txt:1: 'walk 300 100': the hero is stuck at 200 100 (frame 145)");
+  EXPECT_FALSE(hero.held[39]);  // the arrow let go
+
+  FakeWalker slow;
+  InputScript timed = Parsed("walk 180 100 timeout 10\n");
+  slow.Play(timed, 100);
+  EXPECT_EQ(timed.Failure(), "keys.txt:1: 'walk 180 100 timeout 10' timed out after 10 frames (the hero is at 140 100 at frame 10)");
+  EXPECT_FALSE(slow.held[39]);
 }
 
 TEST(InputScript, ShotsAreKnownOnceTheirWaitHasEnded) {
