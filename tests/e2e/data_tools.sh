@@ -11,12 +11,13 @@ find "$demo" -type f | sort >"$work/files"
 mapfile -t files <"$work/files"
 expect_status 0 "$tool" info "${files[@]}"
 grep -q 'of no known format' "$work/err" && fail "unknown files: $(cat "$work/err")"
+# The counts that grow with the story are patterns.
 while read -r file format; do
   grep -q "^$demo/$file: $format" "$work/out" || fail "$file is not summarised as a $format: $(grep "$file" "$work/out")"
 done <<'TABLE'
 MAP/m001.map map file, 1440 x 1080, 72 x 54 cells
 ALL/BN001001.All map bundle, 8 objects, 8 characters, 2 event boxes, script of
-all.ifo character animation index, 35 characters
+all.ifo character animation index, [0-9]* characters
 CDCHAR/all.img character frame pixels
 all.tx_ character actions
 CD/CD_CHAR/024.os1 editor picture, 8 directions
@@ -33,10 +34,10 @@ DNT/m001.DT_ dont-lines, 223 lines
 DNT/m001.DN_ way-finding lines, 22 lines
 POT/Bn001001.pot text POT, for m001.map, 8 characters
 POT/BN001001.po_ binary POT, 8 characters
-SCRIPT/Bn001001.z ZS source, 26 lines, compiles
+SCRIPT/Bn001001.z ZS source, [0-9]* lines, compiles
 SCRIPT/town.zi ZS source
 SCRIPT/Bn001001.zsc compiled script
-SCRIPT/Zs.Dat script declarations, 293 variables, 106 commands
+SCRIPT/Zs.Dat script declarations, [0-9]* variables, 106 commands
 SOUND/3.wav WAV sound, PCM, 1 channel, 22050 Hz, 16 bits
 TABLE
 expect_status 0 "$tool" info --json "$demo/MAP/m002.map"
