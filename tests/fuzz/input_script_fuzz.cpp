@@ -21,6 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::GameProbe probe;
     probe.gameState = [&] { return frame / 7; };
     probe.variable = [&](int k) { return (frame + k) % 5; };
+    // A hero who drifts about the map, and now and then is on no map at all.
+    probe.heroPosition = [&](int& x, int& y) {
+      x = frame * 3 % 500;
+      y = frame / 2 % 400;
+      return frame % 50 < 45;
+    };
     std::vector<platform::InputScript::Action> due;
     for (frame = 0; frame < 300 && script.Failure().empty(); ++frame) {
       due.clear();
