@@ -10,7 +10,7 @@
 // Drawn over "batang.pat", whose palette is current on the title, so its
 // pixels are that palette's entries: its own ramps (1..127) and the system
 // colours it carries (128..255), never 0, which a sprite leaves clear.
-Canvas TitleScene();
+const Canvas& TitleScene();
 
 // The game's name in gold in a ring like the moon's halo, as the title
 // shows it (menus.cpp), and any words in the same gold lettering, on a
