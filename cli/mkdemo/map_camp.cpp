@@ -111,26 +111,31 @@ void PaintFirePit(MapArt& art, const RecipeStep& step) {
           art.Stand(x, y, RampColour(mapcol::kStone, v, x, y), base);
         }
   }
-  // The flames: tongues rising from the logs in bands of the cycling colours,
-  // numbered down the fire so that the cycling carries them upwards; a white-hot
-  // core at the foot.
+  // The flames: three tongues licking up from the logs, in wavering bands
+  // of the cycling colours numbered down the fire, so that the cycling
+  // carries them upwards; a white-hot heart at the foot.
   const int tall = r * 2;
-  for (int y = cy - tall; y <= cy; ++y) {
-    const double up = (cy - y) / double(tall);  // 0 at the logs, 1 at the tips
+  const double tongues[][3] = {{-0.4, 0.62, 0.34}, {0.0, 1.0, 0.5}, {0.38, 0.74, 0.36}};  // offset, height, width in r
+  for (int y = cy - tall; y <= cy; ++y)
     for (int x = cx - r; x <= cx + r; ++x) {
-      const double sway = 3 * std::sin(y * 0.35 + art.Noise(x, y, 7, 155) * 3) * up;
-      const double across = std::abs(x - cx + sway) / (r * 0.7);
-      const double tongues = 0.75 + 0.35 * art.Noise(x, 0, 5, 156);  // taller tongues here and there
-      if (across > (1 - up / tongues) || up > tongues) continue;
-      const double phase = y / 3.0 + 2 * art.Noise(x, y, 6, 157);
+      const double rise = (cy - y) / double(tall);  // 0 at the logs, 1 at the highest tip
+      double inside = -1;  // how far inside the nearest tongue's edge, 0..1
+      for (const auto& t : tongues) {
+        const double up = rise / t[1];
+        if (up > 1) continue;
+        const double sway = 0.12 * r * std::sin(y * 0.4 + t[0] * 5) * up;
+        const double half = t[2] * r * std::pow(1 - up, 0.6) * (0.85 + 0.3 * art.Noise(x, y, 3, 156));
+        inside = std::max(inside, 1 - std::abs(x - cx - t[0] * r - sway) / std::max(half, 0.5));
+      }
+      if (inside < 0) continue;
+      const double phase = y / 2.5 + 3 * art.Noise(x, y, 5, 157) - 1.5 * inside;
       uint8_t c = static_cast<uint8_t>(mapcol::kFire.first + (static_cast<int>(std::floor(phase)) % 5 + 5) % 5);
-      if (up < 0.25 && across < 0.35) c = mapcol::kFlame;
+      if (rise < 0.3 && inside > 0.45) c = mapcol::kFlame;
       art.Stand(x, y, c, base);
     }
-  }
   for (int k = 0; k < 6; ++k) {  // sparks
     const uint32_t h = art.Hash(cx, k, 158);
-    art.Stand(cx - r / 2 + static_cast<int>(h % r), cy - tall - 4 - static_cast<int>(h / 64 % 16), mapcol::kFlame, base);
+    art.Stand(cx - r / 2 + static_cast<int>(h % r), cy - tall - 2 - static_cast<int>(h / 64 % 14), mapcol::kFlame, base);
   }
   art.BlockBox(cx - r, static_cast<int>(cy - ry), cx + r, static_cast<int>(cy + ry));
 }
