@@ -45,40 +45,35 @@ void PaintPalisade(MapArt& art, const RecipeStep& step) {
 void PaintTent(MapArt& art, const RecipeStep& step) {
   const int left = step.numbers[0], base = SnapBase(step.numbers[1]), w = step.numbers[2], depth = step.numbers[3];
   const int mid = left + w / 2, tall = w * 11 / 20, back = depth / 2;
-  // The two roof slopes running back from the front gable to the ridge's
-  // far end, the western one in the light.
-  for (int y = base - tall - back; y < base; ++y)
-    for (int x = left - 4; x <= left + w + 4; ++x) {
-      const double fromFront = std::clamp((base - y) / double(tall), 0.0, 1.0);
-      const double gableHalf = w / 2.0 * (1 - fromFront);  // the front triangle's half width at this height
-      const double slopeTop = base - tall - back + back * std::abs(x - mid) / (w / 2.0) + tall * std::abs(x - mid) / (w / 2.0);
-      const bool gable = std::abs(x - mid) <= gableHalf && y >= base - tall;
-      const bool roof = !gable && std::abs(x - mid) <= w / 2.0 && y >= slopeTop && y < base - back * 0.2;
-      if (!gable && !roof) continue;
+  // Seen from the front and above: the gable facing south, and above it
+  // the two slopes running back to the far end of the ridge, the western
+  // one in the light. The flap is tied back from the dark doorway.
+  const int doorTop = base - tall * 3 / 4;
+  for (int x = left; x <= left + w; ++x) {
+    const double t = 1 - std::abs(x - mid) / (w / 2.0);  // 0 at the eaves, 1 under the ridge
+    const int gableTop = static_cast<int>(base - tall * t);
+    for (int y = gableTop - back; y < base; ++y) {
       double v;
-      if (gable) {
-        const double door = std::abs(x - mid) / std::max(1.0, w * 0.22 * (1 - fromFront / 0.8));
-        if (fromFront < 0.8 && door < 1) {
-          v = door > 0.7 ? 0.75 : -1;  // the flap tied back, the dark inside
-          if (v < 0) {
-            art.Stand(x, y, RampColour(mapcol::kDark, 0.05 + 0.1 * fromFront, x, y), base);
-            continue;
-          }
-        } else {
-          v = 0.5 + 0.1 * (x < mid ? 1 : -1);
-        }
+      if (y < gableTop) {
+        v = (x < mid ? 0.78 : 0.48) - ((x - left) % 15 == 0 ? 0.15 : 0);
+        if (y < gableTop - back + 2 || std::abs(x - mid) < 1) v = 0.12;  // the far edge, the ridge
       } else {
-        v = x < mid ? 0.7 : 0.35;
-        if ((x - mid) % 17 == 0) v -= 0.15;  // the seams
+        const double door = y > doorTop ? w * 0.2 * (y - doorTop) / double(base - doorTop) : -1;
+        if (std::abs(x - mid) < door - 3) {
+          art.Stand(x, y, RampColour(mapcol::kDark, 0.05 + 0.15 * (y - doorTop) / (base - doorTop), x, y), base);
+          continue;
+        }
+        v = std::abs(x - mid) < door + 2 ? 0.7 : 0.4;  // the flap, the canvas in its own shade
+        if (y <= gableTop + 1) v = 0.15;
       }
-      v += 0.08 * (art.Noise(x, y, 6, 152) - 0.5);
-      art.Stand(x, y, RampColour(mapcol::kSand, v, x, y), base);
+      art.Stand(x, y, RampColour(mapcol::kPlaster, v + 0.06 * (art.Noise(x, y, 6, 152) - 0.5), x, y), base);
     }
-  for (int y = base - tall - 7; y < base - tall + 2; ++y) art.Stand(mid, y, RampColour(mapcol::kWood, 0.3, mid, y), base);  // the pole's tip
-  // Guy ropes out to the pegs on both sides.
-  for (int side : {-1, 1})
-    for (int k = 0; k < 20; ++k) {
-      const int x = mid + side * (w / 2 + k), y = base - tall / 2 + k * tall / 40;
+  }
+  for (int y = base - tall - back - 6; y < base - tall - back + 1; ++y)  // the pole's tip
+    art.Stand(mid, y, RampColour(mapcol::kWood, 0.3, mid, y), base);
+  for (int side : {-1, 1})  // guy ropes out to the pegs
+    for (int k = 0; k < 18; ++k) {
+      const int x = mid + side * (w / 2 + k), y = base - tall / 3 + k * tall / 54;
       art.Stand(x, y, RampColour(mapcol::kSand, 0.3, x, y), base);
     }
   art.BlockBox(left, base - depth, left + w, base);
