@@ -24,6 +24,7 @@ constexpr int kYardLevels = 12;
 void PaintMember(Canvas& c, int charId, int dir, int x) {
   static const std::vector<CastMember> cast = DemoCast();
   const auto m = std::find_if(cast.begin(), cast.end(), [&](const CastMember& m) { return m.charId == charId; });
+  if (m == cast.end()) return;
   const Canvas figure = DrawFigure(m->look, Pose{}, dir);
   for (int y = 0; y < figure.height; ++y)
     for (int fx = 0; fx < figure.width; ++fx)
