@@ -22,7 +22,7 @@ const char* kUsage =
 // description, so they run side by side on every core, the slowest first.
 bool RunMakers(const Demo& demo) {
   bool (*const makers[])(const Demo&) = {MakeMovies,  MakeSounds,  MakeMaps,       MakeCast,     MakeFonts,
-                                         MakeFaces,   MakeMiniGames, MakePictures, MakeItemIcons, MakeMenuBanks,
+                                         MakeFaces,   MakeMiniGames, MakePictures, MakeEnding,  MakeItemIcons, MakeMenuBanks,
                                          MakePanelBanks, MakeStartupBanks, MakeObjectArchive, MakeScripts,
                                          MakeSystemPalette};
   std::atomic<size_t> next{0};

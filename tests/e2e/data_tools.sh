@@ -29,6 +29,7 @@ CDDATA/shadow.dat sprite bank, 3 frames
 CDDATA/GFace.dat sprite bank
 CDDATA/batang.pat PCX picture, 640 x 480
 CDDATA/logo2.dat PCX picture, 640 x 480
+CDDATA/ending.dat PCX picture, 640 x 480
 ALL.OS_ object archive, 5 kinds
 DNT/m001.DT_ dont-lines, 223 lines
 DNT/m001.DN_ way-finding lines, 22 lines
