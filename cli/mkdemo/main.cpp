@@ -21,10 +21,10 @@ const char* kUsage =
 // The makers write files of their own and share nothing but the demo's
 // description, so they run side by side on every core, the slowest first.
 bool RunMakers(const Demo& demo) {
-  bool (*const makers[])(const Demo&) = {MakeMovies,  MakeSounds,  MakeMaps,       MakeCast,     MakeFonts,
-                                         MakeFaces,   MakeMiniGames, MakePictures, MakeEnding,  MakeItemIcons, MakeMenuBanks,
-                                         MakePanelBanks, MakeStartupBanks, MakeObjectArchive, MakeScripts,
-                                         MakeSystemPalette};
+  bool (*const makers[])(const Demo&) = {
+      MakeMovies,    MakeSounds,    MakeMaps,      MakeCast,         MakeFonts,         MakeFaces,
+      MakeMiniGames, MakePictures,  MakeEnding,    MakeItemIcons,    MakeMenuBanks,     MakePanelBanks,
+      MakeStartupBanks, MakeObjectArchive, MakeScripts, MakeSystemPalette};
   std::atomic<size_t> next{0};
   std::atomic<bool> ok{true};
   auto work = [&] {
