@@ -7,9 +7,9 @@
 
 #include "mkdemo/canvas.h"
 
-enum class HairStyle { Short, Bun, Bald, Cropped, Long };
-enum class Hat { None, Cap, Wide, Helmet, Bandana };
-enum class Held { None, Sword, Rifle, Pistol, Club, Knife, Spear, Cane };
+enum class HairStyle { Short, Bun, Bald, Shaved, Cropped, Long };
+enum class Hat { None, Cap, Wide, Straw, Helmet, Bandana };  // Straw: a peaked straw hat
+enum class Held { None, Sword, Broadsword, Rifle, Pistol, Club, Knife, Spear, Oar, Cane };
 
 // How a character looks: build, colours (ramps of the system palette) and
 // what it carries.
@@ -28,6 +28,10 @@ struct Look {
   int skirt = -1;  // a skirt of this colour over the legs
   int apron = -1;  // an apron on the chest
   int belt = -1;
+  int beard = -1;   // a beard of this colour on the chin
+  int mantle = -1;  // a fur mantle over the shoulders and down the back
+  int beads = -1;   // a string of prayer beads round the neck
+  int patches = -1; // patches of this colour on clothes worn thin
   Held held = Held::None;
   bool stooped = false;  // an old figure bent forward
 };

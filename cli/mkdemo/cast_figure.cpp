@@ -110,6 +110,18 @@ class Figure {
       if (i == 0 && p_.weaponOut) AddHeld(hand, forearmAngle + p_.weapon, side);
     }
     if (look_.skirt >= 0) AddSkirt(hips);
+    if (look_.mantle >= 0) AddMantle();
+  }
+
+  // A fur mantle: shaggy humps on the shoulders and a pelt hanging down the back.
+  void AddMantle() {
+    const double back = -S(3.4) * look_.girth;
+    for (int side : {-1, 1}) {
+      const V3 shoulder = shoulders_ + V3{-S(0.5), side * shoulderWidth_, S(1)};
+      bars_.push_back({shoulder + V3{0, -side * S(2), 0}, shoulder + V3{0, side * S(1.5), S(-1)}, S(3.4), look_.mantle});
+      bars_.push_back({shoulder + V3{back, 0, 0}, hips_ + V3{back - S(1.5), side * hipWidth_ * 1.4, S(-4)}, S(3.0), look_.mantle});
+    }
+    bars_.push_back({shoulders_ + V3{back, 0, S(1)}, hips_ + V3{back - S(1.5), 0, S(-5)}, S(3.4), look_.mantle});
   }
 
   void AddHeld(V3 hand, double angle, int side) {
@@ -118,6 +130,11 @@ class Figure {
       case Held::Sword:
         bars_.push_back({hand + along(-1.5), hand + along(1.5), S(1.4), syscol::kGold});
         bars_.push_back({hand + along(1.5), hand + along(19), S(1.0), syscol::kGrey});
+        break;
+      case Held::Broadsword:  // a heavy blade as wide as a hand, broadest near the point
+        bars_.push_back({hand + along(-2.5), hand + along(1.5), S(1.6), syscol::kGold});
+        bars_.push_back({hand + along(1.5), hand + along(12), S(1.7), syscol::kGrey});
+        bars_.push_back({hand + along(12), hand + along(22), S(2.1), syscol::kGrey});
         break;
       case Held::Rifle:
         bars_.push_back({hand + along(-7), hand + along(2), S(1.6), syscol::kBrown});
@@ -136,6 +153,12 @@ class Figure {
         const V3 upright = Swing(175 + p_.weapon, 0, S(1), side);
         bars_.push_back({hand + upright * -14, hand + upright * 26, S(0.9), syscol::kBrown});
         bars_.push_back({hand + upright * 26, hand + upright * 32, S(1.3), syscol::kGrey});
+        break;
+      }
+      case Held::Oar: {  // upright like the spear, its blade at the foot
+        const V3 upright = Swing(175 + p_.weapon, 0, S(1), side);
+        bars_.push_back({hand + upright * -20, hand + upright * 30, S(0.9), syscol::kBrown});
+        bars_.push_back({hand + upright * -30, hand + upright * -20, S(2.2), syscol::kKhaki});
         break;
       }
       case Held::Cane:
@@ -203,7 +226,35 @@ class Figure {
         }
     FillHull(corners, look_.shirt);
     if (look_.belt >= 0) Band(S(1), S(2), look_.belt, depth);
+    if (!FrontShows()) return;
     if (look_.apron >= 0) Apron(depth);
+    if (look_.patches >= 0) Patches(depth);
+    if (look_.beads >= 0) Beads(depth);
+  }
+
+  // Whether the chest turns towards the viewer.
+  bool FrontShows() const { return Project(V3{1, 0, torsoCentre_.u}).depth - Project(V3{0, 0, torsoCentre_.u}).depth >= -0.3; }
+
+  // A square patch on the chest's front, `side` and `up` from its middle.
+  void Patch(double depth, double side, double up, double size) {
+    std::vector<P2> corners;
+    for (double du : {0.0, size})
+      for (double ds : {0.0, size}) corners.push_back(Project(V3{torsoCentre_.f + depth + 0.5, side + ds, torsoCentre_.u + up + du}));
+    FillHull(corners, look_.patches);
+  }
+
+  void Patches(double depth) {
+    Patch(depth, shoulderWidth_ * 0.2, S(2), S(2.6));
+    Patch(depth, -shoulderWidth_ * 0.75, S(-6), S(2.2));
+  }
+
+  // Prayer beads hanging in a loop from the neck down the chest.
+  void Beads(double depth) {
+    for (int k = 0; k <= 10; ++k) {
+      const double t = k / 5.0 - 1;
+      const V3 at{torsoCentre_.f + depth + 0.6, t * shoulderWidth_ * 0.55, shoulders_.u - S(0.5) - S(8) * (1 - t * t)};
+      PaintBar({at, at, S(0.9), look_.beads});
+    }
   }
 
   void FillHull(std::vector<P2> pts, int ramp) {
@@ -249,7 +300,6 @@ class Figure {
 
   // An apron on the front of the torso, seen when the front is.
   void Apron(double depth) {
-    if (Project(V3{1, 0, torsoCentre_.u}).depth - Project(V3{0, 0, torsoCentre_.u}).depth < -0.3) return;
     std::vector<P2> corners;
     for (double u : {shoulders_.u - S(3), torsoCentre_.u - S(14)})
       for (double side : {-1.0, 1.0})
@@ -276,6 +326,21 @@ class Figure {
       }
     PaintEyes(c, r, fx, fz, fu, upX, upZ, upU);
     if (look_.hat == Hat::Wide) PaintBrim(r);
+    if (look_.hat == Hat::Straw) PaintStrawHat(r);
+  }
+
+  // A peaked straw hat: a shallow cone wider than the shoulders, painted
+  // from its far side to its near side so the near straw covers the far.
+  void PaintStrawHat(double r) {
+    const V3 apex = head_ + V3{0, 0, r * 1.5};
+    std::vector<std::pair<double, Bar>> spokes;
+    for (int k = 0; k < 24; ++k) {
+      const double a = k * 15 * kDegree;
+      const V3 rim = head_ + V3{std::cos(a) * r * 2.1, std::sin(a) * r * 2.1, r * 0.2};
+      spokes.push_back({Project(rim).depth, {rim, apex, S(1.5), look_.hatColour}});
+    }
+    std::sort(spokes.begin(), spokes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, bar] : spokes) PaintBar(bar);
   }
 
   // A wide hat's brim: a flat ring round the crown.
@@ -299,12 +364,16 @@ class Figure {
           return look_.hatColour;
         break;
       case Hat::Wide:
+      case Hat::Straw:
         if (top > 0.25) return look_.hatColour;
         break;
       case Hat::None:
         break;
     }
+    if (look_.beard >= 0 && facing > 0.05 && top < -0.2) return look_.beard;
     switch (look_.hairStyle) {
+      case HairStyle::Shaved:
+        return look_.skin;
       case HairStyle::Bald:
         return facing < -0.25 && top < 0.35 ? look_.hair : look_.skin;
       case HairStyle::Cropped:

@@ -152,6 +152,30 @@ std::vector<CastMember> Townspeople() {
   grandmother.stooped = true;
   grandmother.skirt = kNavy;
   grandmother.sleeves = kGrey;
+  // The ferryman: a peaked straw hat, a short indigo jacket, his oar.
+  Look ferryman = Townsfolk(kBlue, kKhaki, kNavy, HairStyle::Cropped);
+  ferryman.sleeves = kBlue;
+  ferryman.hat = Hat::Straw;
+  ferryman.hatColour = kGold;
+  ferryman.belt = kBrown;
+  ferryman.held = Held::Oar;
+  // The shrine's old monk: a grey robe to the ankles, a shaved head, beads.
+  Look monk = Townsfolk(kGrey, kGrey, kSkin, HairStyle::Shaved);
+  monk.stooped = true;
+  monk.sleeves = kGrey;
+  monk.skirt = kGrey;
+  monk.belt = kCrimson;
+  monk.beads = kBrown;
+  monk.shoes = kKhaki;
+  // The hero's father: older than Kang, grey and bearded, a smith's clothes
+  // worn thin and patched after ten years at the bandits' forge.
+  Look father = Townsfolk(kKhaki, kBrown, kGrey, HairStyle::Short);
+  father.girth = 1.1;
+  father.sleeves = kKhaki;
+  father.apron = kBrown;
+  father.patches = kGrey;
+  father.beard = kGrey;
+  father.belt = kNavy;
   Look passer = Townsfolk(kKhaki, kBrown, kBrown, HairStyle::Short);
   passer.hat = Hat::Cap;
   passer.hatColour = kTeal;
@@ -163,6 +187,9 @@ std::vector<CastMember> Townspeople() {
       Townsperson(14, scholar, {{19, Move::Nod}, {20, Move::StrokeBeard}}),
       Townsperson(15, girl, {{19, Move::Wave}, {20, Move::Hop}}),
       Townsperson(16, grandmother, {{19, Move::Fan}}),
+      Townsperson(17, ferryman, {{19, Move::ShiftSpear}, {20, Move::LookAround}}),
+      Townsperson(18, monk, {{19, Move::Nod}, {20, Move::RubHands}}),
+      Townsperson(19, father, {{19, Move::StrokeBeard}, {20, Move::WipeBrow}}),
       Townsperson(20, merchant, {{20, Move::Wave}, {21, Move::LookAround}, {22, Move::RubHands}, {23, Move::Nod}}),
       Townsperson(24, child, {{19, Move::Hop}, {24, Move::Spin}, {25, Move::Wave}, {29, Move::JumpForJoy}}),
       Townsperson(30, guard, {{19, Move::ShiftSpear}, {20, Move::Yawn}}),
@@ -192,6 +219,17 @@ std::vector<CastMember> Foes() {
   boss.girth = 1.3;
   boss.sleeves = kNavy;
   boss.belt = kCrimson;
+  // The great chief of the northern hills: a head taller than his men, a
+  // bearskin over his mail, a black beard and a broad blade.
+  Look greatChief = Townsfolk(kGrey, kNavy, kNavy, HairStyle::Long);
+  greatChief.scale = 1.2;
+  greatChief.girth = 1.45;
+  greatChief.sleeves = kGrey;
+  greatChief.mantle = kBrown;
+  greatChief.beard = kNavy;
+  greatChief.belt = kGold;
+  greatChief.shoes = kBrown;
+  greatChief.held = Held::Broadsword;
   return {
       Fighter(63, rifleman, {{30, Move::ButtStrike}, {31, Move::AimRifle}, {32, Move::FrontKick}},
               {{0, 30, 0, 0}, {1, 31, 0, 0}, {2, 32, 0, 0}}, 2),
@@ -203,6 +241,9 @@ std::vector<CastMember> Foes() {
               {{0, 30, 0, 0}, {1, 31, 0, 0}, {2, 19, 1, 0}, {3, 32, 0, 0}}, 2),
       Fighter(69, thug, {{30, Move::WeaponSwing}, {31, Move::Hook}, {32, Move::SpinKick}, {33, Move::Jab}},
               {{0, 30, 0, 0}, {1, 31, 0, 0}, {2, 32, 0, 0}, {3, 33, 0, 0}}, 2),
+      Fighter(66, greatChief,
+              {{30, Move::WeaponSwing}, {19, Move::Whirl}, {23, Move::Slam}, {42, Move::Charge}, {31, Move::Slash}, {32, Move::Combo}},
+              {{0, 30, 0, 0}, {1, 19, 0, 0}, {2, 23, 0, 0}, {3, 42, 1, 0}, {4, 31, 0, 0}, {5, 32, 0, 0}}, 2),
       Fighter(68, boss, {{30, Move::Hook}, {19, Move::Combo}, {23, Move::Slam}, {42, Move::Charge}, {31, Move::Jab}},
               {{0, 30, 0, 0}, {1, 19, 0, 0}, {2, 23, 0, 0}, {3, 42, 1, 0}, {4, 31, 0, 0}}, 2),
   };

@@ -342,6 +342,14 @@ Motion FoeAttack(Move m) {
     case Move::Flurry:  // thirteen steps of slashes
       return Attack({Punch(0), Spun(Punch(1), -40), Spun(Punch(1), 40), Punch(0.3), Spun(Punch(1), -40), Spun(Punch(1), 40), Punch(0)},
                     13, {2, 5, 8});
+    case Move::Whirl: {  // ten steps: the blade held out and swept round in a full turn
+      Pose out = Stance();
+      Arms(out, 80, 40, 10, 100);
+      out.raise[0] = 40;
+      out.weapon = -20;
+      out.lean = 12;
+      return Attack({Stance(), out, Spun(out, 90), Spun(out, 180), Spun(out, 270), Spun(out, 360), Stance()}, 10, {2, 4, 7});
+    }
     case Move::ButtStrike: {
       Pose jab = Aim(0);
       jab.shoulder[0] = 70;

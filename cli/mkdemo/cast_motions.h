@@ -15,7 +15,7 @@ enum class Move {
   SideStepRight, SideStepLeft, Throw, Swing, Guard, Roll, FlyingKick, PickUp,
   // attacks
   Jab, SpinKick, Uppercut, RisingDragon, Sweep, Elbow, FrontKick, DashPunch, DoublePalm, Hook, Combo, Slam, Charge,
-  Slash, Stab, Flurry, ButtStrike, Shoot, AimPistol, AimRifle, WeaponSwing,
+  Slash, Stab, Flurry, Whirl, ButtStrike, Shoot, AimPistol, AimRifle, WeaponSwing,
   // idling
   StrokeBeard, Fan, WipeBrow, Wave, LookAround, RubHands, Nod, Hop, Spin, JumpForJoy, ShiftSpear, Yawn, Bob,
 };

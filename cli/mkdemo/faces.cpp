@@ -15,13 +15,13 @@ using namespace syscol;
 
 namespace {
 
-// Portrait n shows character kSpeakers[n]: the hero, then the townspeople
-// and the gang's boss.
-constexpr int kSpeakers[] = {101, 10, 11, 12, 13, 14, 15, 16, 20, 24, 30, 68};
+// Portrait n shows character kSpeakers[n]: the hero, the townspeople, the
+// gang's boss, then the ferryman, the monk, the father and the great chief.
+constexpr int kSpeakers[] = {101, 10, 11, 12, 13, 14, 15, 16, 20, 24, 30, 68, 17, 18, 19, 66};
 // The small face of each foe, by the game's table of character numbers.
 constexpr struct {
   int face, charId;
-} kFoeFaces[] = {{6, 64}, {8, 65}, {10, 67}, {11, 68}, {12, 69}};
+} kFoeFaces[] = {{6, 64}, {8, 65}, {9, 66}, {10, 67}, {11, 68}, {12, 69}};
 constexpr int kSmallFaces = 36;
 
 }  // namespace

@@ -92,10 +92,20 @@ Palette EveningPalette(const Palette& day) {
   return p;
 }
 
-Palette LitMapPalette(MapLight light) {
+Palette LitMapPalette(MapLight light, MapCycle cycle) {
   Palette p = light == MapLight::Evening ? EveningPalette(MapPalette())
               : light == MapLight::Night ? MoonlitPalette(MapPalette())
                                          : MapPalette();
+  if (cycle == MapCycle::Fire) {
+    // Flames burn in their own light at any hour: deep red, orange, yellow,
+    // a white-hot tongue and orange again, running up through the fire.
+    p.Set(122, 150, 30, 8);
+    p.Set(123, 226, 92, 16);
+    p.Set(124, 255, 170, 40);
+    p.Set(125, 255, 236, 150);
+    p.Set(126, 240, 120, 24);
+    p.Set(127, 240, 120, 24);
+  }
   const Palette system = SystemPalette();
   std::copy(system.rgb + 3 * syscol::kGrey, system.rgb + 768, p.rgb + 3 * syscol::kGrey);
   return p;
@@ -108,14 +118,20 @@ uint8_t RampColour(mapcol::Ramp ramp, double v, int x, int y) {
   return static_cast<uint8_t>(ramp.first + low + up);
 }
 
-MapArt::MapArt(int width, int height, uint32_t seed, MapLight light)
+MapArt::MapArt(int width, int height, uint32_t seed, MapLight light, MapCycle cycle)
     : width_(width),
       height_(height),
       seed_(seed),
       light_(light),
+      cycle_(cycle),
       picture_(static_cast<size_t>(width) * height, mapcol::kGrass.first + 6),
       overlay_(picture_.size(), 0),
       overlayBase_(picture_.size(), 0) {}
+
+bool MapArt::Sky(int x, int y) const {
+  const uint8_t c = Picture(x, y);
+  return c >= mapcol::kSky.first && c < mapcol::kSky.first + mapcol::kSky.count + mapcol::kDawn.count;
+}
 
 void MapArt::Ground(int x, int y, uint8_t colour) {
   if (Inside(x, y)) picture_[Index(x, y)] = colour;

@@ -39,6 +39,10 @@ constexpr int kFlowerRed = 101, kFlowerYellow = 102, kFlowerWhite = 103, kFlower
               kFlowerOrange = 106, kFlowerBlue = 107, kCanvasCream = 108;
 constexpr int kFlame = syscol::kGold + 7, kLamplight = syscol::kGold + 5, kEmber = syscol::kOrange + 6;
 constexpr int kMoonWhite = syscol::kGrey + 7, kMoonPale = syscol::kGrey + 5;
+// The night sky keeps the system's navy, which no time of day dims.
+constexpr Ramp kSky{syscol::kNavy, 8};
+constexpr Ramp kDawn{syscol::kPurple, 8};  // the glow low in the east before dawn, right after the sky's
+constexpr Ramp kFire{122, 5};  // the cycling colours on a map with a fire pit
 }  // namespace mapcol
 
 Palette MapPalette();
@@ -52,11 +56,12 @@ Palette MoonlitPalette(const Palette& day);
 Palette EveningPalette(const Palette& day);
 // The map palette for a time of day; its upper half holds the system
 // colours (the game keeps its own there), so that the file shows whole.
-Palette LitMapPalette(MapLight light);
+// The cycling colours are water's, or fire's on a map with a fire pit.
+Palette LitMapPalette(MapLight light, MapCycle cycle = MapCycle::Water);
 
 class MapArt {
  public:
-  MapArt(int width, int height, uint32_t seed, MapLight light = MapLight::Day);
+  MapArt(int width, int height, uint32_t seed, MapLight light = MapLight::Day, MapCycle cycle = MapCycle::Water);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -64,6 +69,13 @@ class MapArt {
   uint8_t Picture(int x, int y) const { return picture_[Index(x, y)]; }
   const std::vector<uint8_t>& Pixels() const { return picture_; }
   MapLight Light() const { return light_; }
+  MapCycle Cycle() const { return cycle_; }
+  // Open water: the cycling colours on a map where they ripple.
+  bool Water(int x, int y) const {
+    const uint8_t c = Picture(x, y);
+    return cycle_ == MapCycle::Water && c >= mapcol::kWater.first && c < syscol::kGrey;
+  }
+  bool Sky(int x, int y) const;
   bool Standing(int x, int y) const { return overlay_[Index(x, y)] != 0; }
   // Lamps and windows burn after the day.
   bool LampsLit() const { return light_ != MapLight::Day; }
@@ -110,6 +122,7 @@ class MapArt {
   int height_;
   uint32_t seed_;
   MapLight light_;
+  MapCycle cycle_;
   std::vector<uint8_t> picture_;
   std::vector<uint8_t> overlay_;     // 0: nothing stands here
   std::vector<int16_t> overlayBase_;

@@ -35,6 +35,8 @@ void ForPolyline(MapArt& art, const std::vector<int>& n, int points, double reac
     }
 }
 
+constexpr double kCartTrack = 50;  // the widest path (half its width) with ruts
+
 int PolylinePoints(const RecipeStep& step) { return static_cast<int>(step.numbers.size() - 1) / 2; }
 
 // Cobblestones: rows of rounded stones with dark joints, lit from the upper left.
@@ -129,14 +131,40 @@ void PaintPath(MapArt& art, const RecipeStep& step) {
       if (Dither(x, y, 0.5)) art.Ground(x, y, RampColour(mapcol::kDirt, 0.25, x, y));
       return;
     }
-    // Two cart ruts along the middle.
+    // Two cart ruts along the middle of a track; ground wider than a cart
+    // is trampled bare all over.
     const std::vector<int>& n = step.numbers;
     const double dx = n[2 * s + 2] - n[2 * s], dy = n[2 * s + 3] - n[2 * s + 1], len = std::hypot(dx, dy);
     const double side = len > 0 ? ((x - n[2 * s]) * dy - (y - n[2 * s + 1]) * dx) / len : 0;
-    const double rut = std::exp(-std::pow((std::abs(side) - half * 0.4) / 2.2, 2));
+    const double rut = half > kCartTrack ? 0 : std::exp(-std::pow((std::abs(side) - half * 0.4) / 2.2, 2));
     const double v = 0.55 + 0.3 * art.Fractal(x, y, 26, 37) - 0.35 * rut - 0.15 * std::max(0.0, d / half - 0.7);
     art.Ground(x, y, RampColour(mapcol::kDirt, v, x, y));
     if (art.Hash(x, y, 38) % 170 == 0) art.Ground(x, y, RampColour(mapcol::kStone, 0.7, x, y));  // pebbles
+  });
+}
+
+void PaintSteps(MapArt& art, const RecipeStep& step) {
+  constexpr int kTread = 16;
+  const std::vector<int>& n = step.numbers;
+  const int points = PolylinePoints(step);
+  const double half = n.back() / 2.0;
+  std::vector<double> from{0};  // the length of the flight up to each point
+  for (int p = 1; p < points; ++p) from.push_back(from.back() + std::hypot(n[2 * p] - n[2 * p - 2], n[2 * p + 1] - n[2 * p - 1]));
+  ForPolyline(art, n, points, half + 3, [&](int x, int y, double d, double along, int s) {
+    if (d > half + 2 * art.Noise(x, y, 5, 120)) return;
+    const double length = from[s] + along * (from[s + 1] - from[s]);
+    const int tread = static_cast<int>(length / kTread);
+    const double into = length - tread * kTread;  // from the tread's lower edge
+    double v;
+    if (d > half - 5) v = 0.3 + 0.25 * art.Noise(x, y, 4, 121);  // the kerb stones
+    else if (into < 3) v = 0.12;                                    // the riser in shade
+    else if (into < 4) v = 0.85;                                    // the worn nosing catches the light
+    else {
+      const double slab = Blocks(art, x + tread * 11, static_cast<int>(into), 24, kTread, 122 + tread);
+      v = slab < 0 ? 0.3 : 0.4 + 0.35 * (slab - 0.4) + 0.1 * (art.Noise(x, y, 3, 123) - 0.5) - 0.15 * (d / half);
+    }
+    if (v < 0.35 && art.Hash(x, y, 124) % 7 == 0) art.Ground(x, y, RampColour(mapcol::kFoliage, 0.3, x, y));  // moss
+    else art.Ground(x, y, RampColour(mapcol::kStone, v, x, y));
   });
 }
 
@@ -168,7 +196,7 @@ void PaintPond(MapArt& art, const RecipeStep& step) {
   }
 }
 
-void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const RecipeStep*>& bridges) {
+void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const RecipeStep*>& crossings) {
   const double half = step.numbers.back() / 2.0;
   const std::vector<int>& n = step.numbers;
   // One flow direction for the whole river, so that the ripples run on across its bends.
@@ -179,13 +207,26 @@ void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const Rec
     if (d < rim) Water(art, x, y, rim - d, flowX / flow, flowY / flow);
     else if (d < rim + 4 && art.Hash(x, y, 47) % 3) art.Ground(x, y, RampColour(mapcol::kSand, 0.45, x, y));
   });
-  // Both banks block in short pieces, except where a bridge crosses.
-  auto onBridge = [&](double x, double y) {
-    for (const RecipeStep* b : bridges) {
-      const auto& m = b->numbers;
-      if (x >= m[0] && x <= m[0] + m[2] && y >= m[1] - 8 && y <= m[1] + m[3] + 8) return true;
+  // Both banks block in short pieces; where a bridge or a jetty meets the
+  // bank the piece is cut back to its rails, which block on their own.
+  auto bank = [&](double ax, double ay, double bx, double by) {
+    const double west = std::min(ax, bx), east = std::max(ax, bx), y = (ay + by) / 2;
+    const auto crossed = std::find_if(crossings.begin(), crossings.end(), [&](const RecipeStep* c) {
+      const auto& m = c->numbers;
+      return east >= m[0] && west <= m[0] + m[2] && y >= m[1] - 8 && y <= m[1] + m[3] + 8;
+    });
+    if (crossed == crossings.end()) {
+      art.Block(static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(bx), static_cast<int>(by));
+      return;
     }
-    return false;
+    if (east - west < 1) return;
+    const double railW = (*crossed)->numbers[0] + 3, railE = (*crossed)->numbers[0] + (*crossed)->numbers[2] - 3;
+    auto line = [&](double x1, double x2) {
+      auto y = [&](double x) { return static_cast<int>(ay + (by - ay) * (x - ax) / (bx - ax)); };
+      art.Block(static_cast<int>(x1), y(x1), static_cast<int>(x2), y(x2));
+    };
+    if (west < railW) line(west, railW);
+    if (east > railE) line(railE, east);
   };
   for (int s = 0; s + 1 < PolylinePoints(step); ++s) {
     const double x1 = n[2 * s], y1 = n[2 * s + 1], x2 = n[2 * s + 2], y2 = n[2 * s + 3];
@@ -197,8 +238,7 @@ void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const Rec
         const double off = side * (half - 5);
         const double ax = x1 + (x2 - x1) * t0 + nx * off, ay = y1 + (y2 - y1) * t0 + ny * off;
         const double bx = x1 + (x2 - x1) * t1 + nx * off, by = y1 + (y2 - y1) * t1 + ny * off;
-        if (!onBridge((ax + bx) / 2, (ay + by) / 2))
-          art.Block(static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(bx), static_cast<int>(by));
+        bank(ax, ay, bx, by);
       }
   }
 }
@@ -264,8 +304,7 @@ void StoneBridge(MapArt& art, int left, int top, int w, int h) {
   }
   for (int y = top; y < top + h; ++y)
     for (int x = left + w; x < left + w + 10; ++x)
-      if (art.Picture(x, y) >= mapcol::kWater.first && art.Picture(x, y) < syscol::kGrey &&
-          Dither(x, y, 1 - (x - left - w) / 10.0))
+      if (art.Inside(x, y) && art.Water(x, y) && Dither(x, y, 1 - (x - left - w) / 10.0))
         art.Ground(x, y, RampColour(mapcol::kDeep, 0.1, x, y));
 }
 
@@ -284,8 +323,7 @@ void PaintMoonReflection(MapArt& art, const RecipeStep& step) {
   const double ring = r * 2.6;
   for (int y = static_cast<int>(cy - ring - 4); y <= cy + ring + 4; ++y)
     for (int x = static_cast<int>(cx - ring - 4); x <= cx + ring + 4; ++x) {
-      const uint8_t under = art.Inside(x, y) ? art.Picture(x, y) : 0;
-      if (under < mapcol::kWater.first || under >= syscol::kGrey) continue;  // only on open water
+      if (!art.Inside(x, y) || !art.Water(x, y)) continue;
       // Ripples break the picture into short strokes that shift row by row.
       const double shift = 2.5 * std::sin(y * 1.7 + art.Noise(x, y, 6, 90) * 4);
       const double d = std::hypot(x + shift - cx, (y - cy) / 0.8);

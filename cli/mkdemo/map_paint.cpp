@@ -16,13 +16,17 @@ struct Painter {
 };
 
 constexpr Painter kPainters[] = {
-    {"ground", PaintGround, false}, {"street", PaintStreet, false}, {"path", PaintPath, false},
-    {"plaza", PaintPlaza, false},   {"pond", PaintPond, false},     {"bridge", PaintBridge, false},
-    {"field", PaintField, false},   {"moon", PaintMoonReflection, false},   {"flowers", PaintFlowers, false}, {"house", PaintHouse, true},
-    {"tree", PaintTree, true},      {"pine", PaintPine, true},      {"bush", PaintBush, true},
-    {"rock", PaintRock, true},      {"wall", PaintWall, true},      {"gate", PaintGate, true},
-    {"well", PaintWell, true},      {"fence", PaintFence, true},    {"lamp", PaintLamp, true},
-    {"stall", PaintStall, true},    {"anvil", PaintAnvil, true},    {"hearth", PaintHearth, true},
+    {"ground", PaintGround, false},   {"street", PaintStreet, false},   {"path", PaintPath, false},
+    {"steps", PaintSteps, false},     {"plaza", PaintPlaza, false},     {"pond", PaintPond, false},
+    {"bridge", PaintBridge, false},   {"jetty", PaintJetty, false},     {"boat", PaintBoat, false},
+    {"field", PaintField, false},     {"sky", PaintSky, false},         {"moon", PaintMoon, false},
+    {"flowers", PaintFlowers, false}, {"house", PaintHouse, true},      {"tree", PaintTree, true},
+    {"pine", PaintPine, true},        {"bush", PaintBush, true},        {"rock", PaintRock, true},
+    {"wall", PaintWall, true},        {"gate", PaintGate, true},        {"well", PaintWell, true},
+    {"fence", PaintFence, true},      {"lamp", PaintLamp, true},        {"stall", PaintStall, true},
+    {"anvil", PaintAnvil, true},      {"hearth", PaintHearth, true},    {"reeds", PaintReeds, true},
+    {"lantern", PaintLantern, true},  {"shrine", PaintShrine, true},    {"palisade", PaintPalisade, true},
+    {"tent", PaintTent, true},        {"firepit", PaintFirePit, true},
 };
 
 const Painter* PainterOf(const RecipeStep& step) {
@@ -31,21 +35,24 @@ const Painter* PainterOf(const RecipeStep& step) {
   return nullptr;
 }
 
-// The ground line a standing step is sorted by: its base, or the lower end of a wall or fence.
+// The ground line a standing step is sorted by: its base, the lower end of
+// a line of things, or the foot of a fire pit's ring.
 int SortBase(const RecipeStep& step) {
   const auto& n = step.numbers;
-  return step.kind == "wall" || step.kind == "fence" ? std::max(n[1], n[3]) : n[1];
+  if (step.kind == "wall" || step.kind == "fence" || step.kind == "palisade" || step.kind == "reeds") return std::max(n[1], n[3]);
+  if (step.kind == "firepit") return n[1] + n[2] / 2;
+  return n[1];
 }
 
 }  // namespace
 
 void PaintMap(const MapRecipe& recipe, MapArt& art) {
-  std::vector<const RecipeStep*> bridges, standing;
+  std::vector<const RecipeStep*> crossings, standing;
   for (const RecipeStep& s : recipe.steps)
-    if (s.kind == "bridge") bridges.push_back(&s);
+    if (s.kind == "bridge" || s.kind == "jetty") crossings.push_back(&s);
   for (const RecipeStep& s : recipe.steps) {
     const Painter* p = PainterOf(s);
-    if (s.kind == "river") PaintRiver(art, s, bridges);
+    if (s.kind == "river") PaintRiver(art, s, crossings);
     else if (p && !p->standing) p->paint(art, s);
     else if (p) standing.push_back(&s);
   }

@@ -14,11 +14,23 @@ void PaintStreet(MapArt& art, const RecipeStep& step);
 void PaintPath(MapArt& art, const RecipeStep& step);
 void PaintPlaza(MapArt& art, const RecipeStep& step);
 void PaintPond(MapArt& art, const RecipeStep& step);
-// Its banks block except across the bridges.
-void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const RecipeStep*>& bridges);
+// Stone steps up a slope along a line of points, the treads' edges lit.
+void PaintSteps(MapArt& art, const RecipeStep& step);
+// Its banks block except where a bridge or a jetty (`crossings`) meets them.
+void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const RecipeStep*>& crossings);
 // A bridge across a river; a stone one has pillars standing at its corners.
 void PaintBridge(MapArt& art, const RecipeStep& step);
-// The moon and its halo mirrored on the water painted before it.
+// A wooden landing stage out over the water: its sides and its water end
+// block, its piles stand.
+void PaintJetty(MapArt& art, const RecipeStep& step);
+// A ferry boat moored on the water, bow to the west.
+void PaintBoat(MapArt& art, const RecipeStep& step);
+// The open sky above a ridge line, starry by night, glowing in the east
+// before dawn; the ridge blocks.
+void PaintSky(MapArt& art, const RecipeStep& step);
+// The moon and its halo: mirrored on the water and shining in the sky
+// painted before it, nowhere else.
+void PaintMoon(MapArt& art, const RecipeStep& step);
 void PaintMoonReflection(MapArt& art, const RecipeStep& step);
 void PaintField(MapArt& art, const RecipeStep& step);
 void PaintFlowers(MapArt& art, const RecipeStep& step);
@@ -38,6 +50,22 @@ void PaintStall(MapArt& art, const RecipeStep& step);
 void PaintAnvil(MapArt& art, const RecipeStep& step);
 // Its coals glow after the day.
 void PaintHearth(MapArt& art, const RecipeStep& step);
+// Reeds at the water's edge along a line; they hide feet but do not block.
+void PaintReeds(MapArt& art, const RecipeStep& step);
+// A paper lantern on a post, a stone lantern or a torch, burning after the day.
+void PaintLantern(MapArt& art, const RecipeStep& step);
+// A shrine on its stone terrace: red pillars, lattice doors, a tiled roof
+// whose eaves turn up at the corners.
+void PaintShrine(MapArt& art, const RecipeStep& step);
+// A stockade of sharpened logs along a line, which blocks.
+void PaintPalisade(MapArt& art, const RecipeStep& step);
+void PaintTent(MapArt& art, const RecipeStep& step);
+// A ring of stones round burning logs; the flames run through the cycling
+// colours, their light falls round the pit, and the ring blocks.
+void PaintFirePit(MapArt& art, const RecipeStep& step);
+
+// Lights: a pool of lamplight on the ground round (x0, base), `rx` wide.
+void LightPool(MapArt& art, int x0, int base, double rx);
 
 // Shared geometry: the distance from (px, py) to the segment, and where
 // along it (0..1) the nearest point lies.

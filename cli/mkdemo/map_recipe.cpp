@@ -31,6 +31,11 @@ const std::vector<StepForm>& Forms() {
       {"bridge", 4, 0, {{"stone", "wood"}}, "bridge X Y W H stone|wood"},
       {"field", 4, 0, {}, "field X Y W H"},
       {"moon", 3, 0, {}, "moon CX CY R"},
+      {"sky", -1, 0, {{"night", "dawn"}}, "sky night|dawn X1 Y1 X2 Y2 ..."},
+      {"steps", -1, 1, {}, "steps X1 Y1 X2 Y2 ... WIDTH"},
+      {"jetty", 4, 0, {}, "jetty X Y W H"},
+      {"boat", 3, 0, {}, "boat X Y LENGTH"},
+      {"reeds", 4, 0, {}, "reeds X1 Y1 X2 Y2"},
       {"flowers", 4, 0, {}, "flowers X Y W H"},
       {"house", 4, 0, {{"red", "slate", "thatch"}, {"plaster", "timber", "stone"}},
        "house X BASE WIDTH DEPTH red|slate|thatch plaster|timber|stone"},
@@ -46,6 +51,11 @@ const std::vector<StepForm>& Forms() {
       {"stall", 3, 0, {{"red", "blue", "yellow", "green"}}, "stall X BASE WIDTH red|blue|yellow|green"},
       {"anvil", 2, 0, {}, "anvil X BASE"},
       {"hearth", 2, 0, {}, "hearth X BASE"},
+      {"lantern", 2, 0, {{"paper", "stone", "torch"}}, "lantern X BASE paper|stone|torch"},
+      {"shrine", 4, 0, {}, "shrine X BASE WIDTH DEPTH"},
+      {"palisade", 4, 0, {}, "palisade X1 Y1 X2 Y2"},
+      {"tent", 4, 0, {}, "tent X BASE WIDTH DEPTH"},
+      {"firepit", 3, 0, {}, "firepit CX CY R"},
       {"net", -1, 0, {}, "net X1 Y1 X2 Y2 ..."},
       {"block", 4, 0, {}, "block X1 Y1 X2 Y2"},
   };
@@ -119,6 +129,17 @@ bool ReadMapRecipe(const std::string& path, MapRecipe& recipe, std::string& erro
       recipe.steps.push_back(step);
     }
   }
+  // The palette has one cycling range: a fire pit takes it from the water.
+  const RecipeStep* fire = nullptr;
+  for (const RecipeStep& step : recipe.steps)
+    if (step.kind == "firepit") fire = &step;
+  for (const RecipeStep& step : recipe.steps)
+    if (fire && (step.kind == "river" || step.kind == "pond")) {
+      error = path + ":" + std::to_string(step.line) + ": the fire pit on line " + std::to_string(fire->line) +
+              " takes the colours that cycle; no " + step.kind + " can ripple on this map";
+      return false;
+    }
+  recipe.cycle = fire ? MapCycle::Fire : MapCycle::Water;
   if (recipe.width <= 0 || recipe.height <= 0) {
     error = path + ": no 'size WIDTH HEIGHT' line";
     return false;

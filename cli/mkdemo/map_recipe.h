@@ -10,6 +10,10 @@
 // windows are lit and how long the shadows fall.
 enum class MapLight { Day, Evening, Night };
 
+// What the palette's cycling colours (122..126) show: rippling water, or
+// the flames of a fire pit.
+enum class MapCycle { Water, Fire };
+
 struct RecipeStep {
   std::string kind;
   std::vector<int> numbers;
@@ -22,11 +26,13 @@ struct MapRecipe {
   int height = 0;
   uint32_t seed = 1;
   MapLight light = MapLight::Day;  // "light day|evening|night"
+  MapCycle cycle = MapCycle::Water;  // Fire when a fire pit burns on the map
   std::vector<RecipeStep> steps;   // in file order, without "size", "seed" and "light"
 };
 
 // False with "FILE:LINE: problem" for an unknown step, a wrong count of
-// numbers or a word that step does not know.
+// numbers, a word that step does not know, or water on a map whose
+// cycling colours a fire pit takes.
 bool ReadMapRecipe(const std::string& path, MapRecipe& recipe, std::string& error);
 
 // The words a step's styles may take, for the painters.

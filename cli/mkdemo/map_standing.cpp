@@ -422,15 +422,13 @@ void PaintFence(MapArt& art, const RecipeStep& step) {
   art.Block(x1, y1, x2, y2);
 }
 
-namespace {
-
-// A lit lamp's pool of light on the ground round its foot, brightest in
-// the middle and dithered out at the rim.
-void LampPool(MapArt& art, int x0, int base) {
-  constexpr double kRx = 70, kRy = 34;
-  for (int y = static_cast<int>(base - kRy); y <= base + kRy; ++y)
-    for (int x = static_cast<int>(x0 - kRx); x <= x0 + kRx; ++x) {
-      const double d = std::hypot((x - x0) / kRx, (y - base) / kRy);
+// A pool of light on the ground round a lamp's foot, brightest in the
+// middle and dithered out at the rim; what stands is left alone.
+void LightPool(MapArt& art, int x0, int base, double rx) {
+  const double ry = rx * 34 / 70;
+  for (int y = static_cast<int>(base - ry); y <= base + ry; ++y)
+    for (int x = static_cast<int>(x0 - rx); x <= x0 + rx; ++x) {
+      const double d = std::hypot((x - x0) / rx, (y - base) / ry);
       if (d >= 1 || !art.Inside(x, y) || art.Standing(x, y)) continue;
       const double light = 4.2 * (1 - d);
       const int steps = static_cast<int>(light) + Dither(x, y, light - std::floor(light));
@@ -438,12 +436,10 @@ void LampPool(MapArt& art, int x0, int base) {
     }
 }
 
-}  // namespace
-
 void PaintLamp(MapArt& art, const RecipeStep& step) {
   const int x0 = step.numbers[0], base = SnapBase(step.numbers[1]);
   const bool lit = art.LampsLit();
-  if (lit) LampPool(art, x0, base);
+  if (lit) LightPool(art, x0, base, 70);
   for (int y = base - 6; y < base; ++y)
     for (int x = x0 - 5; x < x0 + 5; ++x) art.Stand(x, y, RampColour(mapcol::kStone, 0.4, x, y), base);
   for (int y = base - 66; y < base - 6; ++y)

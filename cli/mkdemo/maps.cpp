@@ -37,9 +37,9 @@ bool MakeMap(const Demo& demo, const fs::path& recipePath, int map) {
   MapRecipe recipe;
   std::string error;
   if (!ReadMapRecipe(recipePath.string(), recipe, error)) return Fail(error);
-  MapArt art(recipe.width, recipe.height, recipe.seed, recipe.light);
+  MapArt art(recipe.width, recipe.height, recipe.seed, recipe.light, recipe.cycle);
   PaintMap(recipe, art);
-  const Palette palette = LitMapPalette(recipe.light);
+  const Palette palette = LitMapPalette(recipe.light, recipe.cycle);
   MapFileData data;
   data.width = recipe.width;
   data.height = recipe.height;

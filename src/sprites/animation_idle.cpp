@@ -20,6 +20,9 @@ constexpr IdleRowEntry kIdleRowsGiven[] = {
     {14, {19, 20, 0, 0, 0, 0}},     // the scholar nods, strokes his chin
     {15, {19, 20, 19, 0, 0, 0}},    // the girl waves and hops
     {16, {19, 0, 0, 0, 0, 0}},      // the grandmother fans herself
+    {17, {19, 20, 0, 0, 0, 0}},     // the ferryman shifts his oar, looks round
+    {18, {19, 20, 20, 0, 0, 0}},    // the monk bows, tells his beads
+    {19, {19, 20, 0, 0, 0, 0}},     // the father strokes his beard, wipes his brow
     {20, {20, 21, 22, 23, 0, 0}},   // the merchant waves, looks round, rubs his hands, nods
     {24, {19, 24, 25, 29, 0, 0}},   // the child hops, spins, waves and jumps
     {30, {19, 20, 0, 0, 0, 0}},     // the gate guard shifts his spear, yawns
