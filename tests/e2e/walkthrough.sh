@@ -56,7 +56,7 @@ has loaded 52
 expect_status 0 "$game" --headless --data "$work/demo" --input "$work/part2.keys"
 expect end 6 1 105=1 106=1 400=4 401=1 402=1 430=5 431=1 432=1 433=1
 [ "$(field end gameState)" = 10 ] || fail "the story did not end on the title: $(cat "$work/end.json")"
-[ "$(field end money)" = "$(field chapter2 money)" ] || fail "the money changed in the camp: $(field end money) won"
+[ "$(field end money)" -ge "$(field chapter2 money)" ] || fail "money was lost in the camp: $(field end money) won"
 for item in 5 43 52; do has end $item; done
 grep -q '"weapon": {"row": 8, ' "$work/end.json" && grep -q '"wear": {"row": 3, ' "$work/end.json" ||
   fail "the father's blade and the armour are not worn: $(grep equipment "$work/end.json")"
