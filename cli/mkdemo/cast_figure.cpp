@@ -332,11 +332,11 @@ class Figure {
   // A peaked straw hat: a shallow cone wider than the shoulders, painted
   // from its far side to its near side so the near straw covers the far.
   void PaintStrawHat(double r) {
-    const V3 apex = head_ + V3{0, 0, r * 1.5};
+    const V3 apex = head_ + V3{0, 0, r * 2.1};
     std::vector<std::pair<double, Bar>> spokes;
     for (int k = 0; k < 24; ++k) {
       const double a = k * 15 * kDegree;
-      const V3 rim = head_ + V3{std::cos(a) * r * 2.1, std::sin(a) * r * 2.1, r * 0.2};
+      const V3 rim = head_ + V3{std::cos(a) * r * 1.7, std::sin(a) * r * 1.7, r * 1.3};  // worn high, the face below
       spokes.push_back({Project(rim).depth, {rim, apex, S(1.5), look_.hatColour}});
     }
     std::sort(spokes.begin(), spokes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -370,7 +370,7 @@ class Figure {
       case Hat::None:
         break;
     }
-    if (look_.beard >= 0 && facing > 0.05 && top < -0.2) return look_.beard;
+    if (look_.beard >= 0 && facing > 0.15 && top < -0.4) return look_.beard;
     switch (look_.hairStyle) {
       case HairStyle::Shaved:
         return look_.skin;

@@ -19,6 +19,7 @@ bool WriteDemoFile(const Demo& demo, const std::string& relative, const std::vec
 // The steps, in the order mkdemo runs them.
 bool MakeSystemPalette(const Demo& demo);  // CDDATA/G.pal
 bool MakePictures(const Demo& demo);       // CDDATA/logo2.dat, CDDATA/batang.pat
+bool MakeEnding(const Demo& demo);         // CDDATA/ending.dat
 bool MakeStartupBanks(const Demo& demo);   // CDDATA/shadow.dat, New2.dat, effc.dat, effd.dat, Board.dat
 bool MakeItemIcons(const Demo& demo);      // CDDATA/sitem.dat, uitem.dat, item3.dat
 bool MakeMenuBanks(const Demo& demo);  // CDDATA/Ntitle.dat, start.dat, char.dat, Midium.dat, NLsave.dat, new4.dat, time.dat

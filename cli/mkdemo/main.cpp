@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mkdemo: %s\n", error.c_str());
     return 1;
   }
-  bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeFonts, MakeStartupBanks, MakeItemIcons,
+  bool (*const steps[])(const Demo&) = {MakeSystemPalette, MakePictures, MakeEnding, MakeFonts, MakeStartupBanks, MakeItemIcons,
                                            MakeMenuBanks,     MakePanelBanks,    MakeFaces,   MakeMiniGames, MakeObjectArchive,
                                            MakeScripts,       MakeCast,          MakeMaps,    MakeSounds, MakeMovies};
   for (auto step : steps)

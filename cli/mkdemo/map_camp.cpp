@@ -45,40 +45,35 @@ void PaintPalisade(MapArt& art, const RecipeStep& step) {
 void PaintTent(MapArt& art, const RecipeStep& step) {
   const int left = step.numbers[0], base = SnapBase(step.numbers[1]), w = step.numbers[2], depth = step.numbers[3];
   const int mid = left + w / 2, tall = w * 11 / 20, back = depth / 2;
-  // The two roof slopes running back from the front gable to the ridge's
-  // far end, the western one in the light.
-  for (int y = base - tall - back; y < base; ++y)
-    for (int x = left - 4; x <= left + w + 4; ++x) {
-      const double fromFront = std::clamp((base - y) / double(tall), 0.0, 1.0);
-      const double gableHalf = w / 2.0 * (1 - fromFront);  // the front triangle's half width at this height
-      const double slopeTop = base - tall - back + back * std::abs(x - mid) / (w / 2.0) + tall * std::abs(x - mid) / (w / 2.0);
-      const bool gable = std::abs(x - mid) <= gableHalf && y >= base - tall;
-      const bool roof = !gable && std::abs(x - mid) <= w / 2.0 && y >= slopeTop && y < base - back * 0.2;
-      if (!gable && !roof) continue;
+  // Seen from the front and above: the gable facing south, and above it
+  // the two slopes running back to the far end of the ridge, the western
+  // one in the light. The flap is tied back from the dark doorway.
+  const int doorTop = base - tall * 3 / 4;
+  for (int x = left; x <= left + w; ++x) {
+    const double t = 1 - std::abs(x - mid) / (w / 2.0);  // 0 at the eaves, 1 under the ridge
+    const int gableTop = static_cast<int>(base - tall * t);
+    for (int y = gableTop - back; y < base; ++y) {
       double v;
-      if (gable) {
-        const double door = std::abs(x - mid) / std::max(1.0, w * 0.22 * (1 - fromFront / 0.8));
-        if (fromFront < 0.8 && door < 1) {
-          v = door > 0.7 ? 0.75 : -1;  // the flap tied back, the dark inside
-          if (v < 0) {
-            art.Stand(x, y, RampColour(mapcol::kDark, 0.05 + 0.1 * fromFront, x, y), base);
-            continue;
-          }
-        } else {
-          v = 0.5 + 0.1 * (x < mid ? 1 : -1);
-        }
+      if (y < gableTop) {
+        v = (x < mid ? 0.78 : 0.48) - ((x - left) % 15 == 0 ? 0.15 : 0);
+        if (y < gableTop - back + 2 || std::abs(x - mid) < 1) v = 0.12;  // the far edge, the ridge
       } else {
-        v = x < mid ? 0.7 : 0.35;
-        if ((x - mid) % 17 == 0) v -= 0.15;  // the seams
+        const double door = y > doorTop ? w * 0.2 * (y - doorTop) / double(base - doorTop) : -1;
+        if (std::abs(x - mid) < door - 3) {
+          art.Stand(x, y, RampColour(mapcol::kDark, 0.05 + 0.15 * (y - doorTop) / (base - doorTop), x, y), base);
+          continue;
+        }
+        v = std::abs(x - mid) < door + 2 ? 0.7 : 0.4;  // the flap, the canvas in its own shade
+        if (y <= gableTop + 1) v = 0.15;
       }
-      v += 0.08 * (art.Noise(x, y, 6, 152) - 0.5);
-      art.Stand(x, y, RampColour(mapcol::kSand, v, x, y), base);
+      art.Stand(x, y, RampColour(mapcol::kPlaster, v + 0.06 * (art.Noise(x, y, 6, 152) - 0.5), x, y), base);
     }
-  for (int y = base - tall - 7; y < base - tall + 2; ++y) art.Stand(mid, y, RampColour(mapcol::kWood, 0.3, mid, y), base);  // the pole's tip
-  // Guy ropes out to the pegs on both sides.
-  for (int side : {-1, 1})
-    for (int k = 0; k < 20; ++k) {
-      const int x = mid + side * (w / 2 + k), y = base - tall / 2 + k * tall / 40;
+  }
+  for (int y = base - tall - back - 6; y < base - tall - back + 1; ++y)  // the pole's tip
+    art.Stand(mid, y, RampColour(mapcol::kWood, 0.3, mid, y), base);
+  for (int side : {-1, 1})  // guy ropes out to the pegs
+    for (int k = 0; k < 18; ++k) {
+      const int x = mid + side * (w / 2 + k), y = base - tall / 3 + k * tall / 54;
       art.Stand(x, y, RampColour(mapcol::kSand, 0.3, x, y), base);
     }
   art.BlockBox(left, base - depth, left + w, base);
@@ -111,26 +106,31 @@ void PaintFirePit(MapArt& art, const RecipeStep& step) {
           art.Stand(x, y, RampColour(mapcol::kStone, v, x, y), base);
         }
   }
-  // The flames: tongues rising from the logs in bands of the cycling colours,
-  // numbered down the fire so that the cycling carries them upwards; a white-hot
-  // core at the foot.
+  // The flames: three tongues licking up from the logs, in wavering bands
+  // of the cycling colours numbered down the fire, so that the cycling
+  // carries them upwards; a white-hot heart at the foot.
   const int tall = r * 2;
-  for (int y = cy - tall; y <= cy; ++y) {
-    const double up = (cy - y) / double(tall);  // 0 at the logs, 1 at the tips
+  const double tongues[][3] = {{-0.4, 0.62, 0.34}, {0.0, 1.0, 0.5}, {0.38, 0.74, 0.36}};  // offset, height, width in r
+  for (int y = cy - tall; y <= cy; ++y)
     for (int x = cx - r; x <= cx + r; ++x) {
-      const double sway = 3 * std::sin(y * 0.35 + art.Noise(x, y, 7, 155) * 3) * up;
-      const double across = std::abs(x - cx + sway) / (r * 0.7);
-      const double tongues = 0.75 + 0.35 * art.Noise(x, 0, 5, 156);  // taller tongues here and there
-      if (across > (1 - up / tongues) || up > tongues) continue;
-      const double phase = y / 3.0 + 2 * art.Noise(x, y, 6, 157);
+      const double rise = (cy - y) / double(tall);  // 0 at the logs, 1 at the highest tip
+      double inside = -1;  // how far inside the nearest tongue's edge, 0..1
+      for (const auto& t : tongues) {
+        const double up = rise / t[1];
+        if (up > 1) continue;
+        const double sway = 0.12 * r * std::sin(y * 0.4 + t[0] * 5) * up;
+        const double half = t[2] * r * std::pow(1 - up, 0.6) * (0.85 + 0.3 * art.Noise(x, y, 3, 156));
+        inside = std::max(inside, 1 - std::abs(x - cx - t[0] * r - sway) / std::max(half, 0.5));
+      }
+      if (inside < 0) continue;
+      const double phase = y / 2.5 + 3 * art.Noise(x, y, 5, 157) - 1.5 * inside;
       uint8_t c = static_cast<uint8_t>(mapcol::kFire.first + (static_cast<int>(std::floor(phase)) % 5 + 5) % 5);
-      if (up < 0.25 && across < 0.35) c = mapcol::kFlame;
+      if (rise < 0.3 && inside > 0.45) c = mapcol::kFlame;
       art.Stand(x, y, c, base);
     }
-  }
   for (int k = 0; k < 6; ++k) {  // sparks
     const uint32_t h = art.Hash(cx, k, 158);
-    art.Stand(cx - r / 2 + static_cast<int>(h % r), cy - tall - 4 - static_cast<int>(h / 64 % 16), mapcol::kFlame, base);
+    art.Stand(cx - r / 2 + static_cast<int>(h % r), cy - tall - 2 - static_cast<int>(h / 64 % 14), mapcol::kFlame, base);
   }
   art.BlockBox(cx - r, static_cast<int>(cy - ry), cx + r, static_cast<int>(cy + ry));
 }

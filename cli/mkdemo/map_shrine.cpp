@@ -97,15 +97,19 @@ void PaintLantern(MapArt& art, const RecipeStep& step) {
                                                                                   : static_cast<uint8_t>(mapcol::kEmber))
                : RampColour(mapcol::kDark, 0.2, x, y);
   };
-  if (kind == 1) {  // stone: a footing, a short pillar, the firebox with its openings, a cap and a knob
+  if (kind == 1) {  // stone: a footing, a short pillar, a ledge, the firebox with its opening, the cap, a knob
+    constexpr struct {
+      int below, halfWidth;  // the half width of each course up to `below` pixels above the ground
+    } kCourses[] = {{6, 12}, {22, 5}, {26, 10}, {40, 8}, {42, 14}, {44, 12}, {46, 9}, {50, 3}, {52, 2}};
     for (int y = base - 52; y < base; ++y)
       for (int x = x0 - 14; x < x0 + 14; ++x) {
         const int up = base - y, ax = std::abs(x - x0);
-        const int halfWidth = up < 6 ? 12 : up < 22 ? 5 : up < 26 ? 10 : up < 40 ? 8 : up < 46 ? 14 - (up - 40) : up < 50 ? 3 : 2;
-        if (ax >= halfWidth) continue;
-        const double lightSide = x < x0 ? 0.15 : -0.15;
+        const auto course = std::find_if(std::begin(kCourses), std::end(kCourses), [&](const auto& c) { return up < c.below; });
+        if (ax >= course->halfWidth) continue;
+        const bool rim = ax == course->halfWidth - 1 || up == course->below - 1;  // a dark outline against the paving
+        const double lightSide = x < x0 ? 0.2 : -0.1;
         if (up >= 28 && up < 38 && ax < 4) put(x, y, flame(x, y, 1 - std::hypot(x - x0, up - 31) / 6));
-        else put(x, y, RampColour(mapcol::kStone, 0.5 + lightSide + (up == 5 || up == 25 || up == 39 ? -0.25 : 0), x, y));
+        else put(x, y, RampColour(mapcol::kStone, rim ? 0.02 : 0.72 + lightSide, x, y));
       }
     art.BlockBox(x0 - 12, base - 8, x0 + 12, base);
     return;

@@ -40,7 +40,7 @@ void PaintSky(MapArt& art, const RecipeStep& step) {
         continue;
       }
       const double east = static_cast<double>(x) / art.Width();
-      const double glow = dawn ? std::pow(t, 3) * (0.3 + 0.7 * east) : 0;
+      const double glow = dawn ? t * t * (0.2 + 0.8 * east) : 0;
       if (glow > 0.25 && Dither(x, y, std::min(1.0, (glow - 0.25) * 3))) {
         art.Ground(x, y, RampColour(mapcol::kDawn, 0.15 + 0.5 * glow, x, y));
         continue;

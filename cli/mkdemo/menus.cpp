@@ -191,6 +191,18 @@ bool AddEntries(const Demo& demo, Frames& frames, const char* bank, const std::v
   return true;
 }
 
+// The title's gold lettering: deep at the foot, a navy ring, a brown shadow.
+const Ink kTitleInk{kGold, 8, 7, kGoldLow, Tone(kNavy, 0), 2, Tone(kBrown, 2), 3};
+
+}  // namespace
+
+Canvas TitleLettering(const Demo& demo, const std::string& text, const LetterStyle& style) {
+  const Canvas letters = LetterMask(demo.unifont, text, style, 3);
+  Canvas c(letters.width + kTitleInk.depth, letters.height + kTitleInk.depth);
+  PaintLetters(c, letters, 0, 0, kTitleInk);
+  return c;
+}
+
 // The game's name in gold inside a ring like the moon's halo, which
 // passes behind the letters and is thicker at the front, where glints
 // catch the light.
@@ -217,10 +229,11 @@ Canvas TitleName(const Demo& demo) {
     const Point on = Polar({0, 0}, 1, degrees);
     Glint(c, {centre.x + on.x * kRx, centre.y + on.y * kRy}, 10, true);
   }
-  PaintLetters(c, letters, (w - letters.width) / 2, (h - letters.height) / 2 - 1,
-               {kGold, 8, 7, kGoldLow, Tone(kNavy, 0), 2, Tone(kBrown, 2), 3});
+  PaintLetters(c, letters, (w - letters.width) / 2, (h - letters.height) / 2 - 1, kTitleInk);
   return c;
 }
+
+namespace {
 
 // Frame 0 covers the screen from (0, 0); frame 1, the name, is drawn at
 // (30, 30) and ends above the entries, whose first row starts at y = 100.

@@ -338,7 +338,9 @@ class Matcher {
 
 }  // namespace
 
-Canvas TitleScene() {
+namespace {
+
+Canvas PaintTitleScene() {
   std::vector<Light> lights;
   const Canvas plan = Plan(lights);
   const Palette palette = BackdropPalette();
@@ -347,4 +349,11 @@ Canvas TitleScene() {
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) c.Set(x, y, match(Paint(plan, lights, x, y), x, y));
   return c;
+}
+
+}  // namespace
+
+const Canvas& TitleScene() {
+  static const Canvas scene = PaintTitleScene();  // the title and the ending both show it
+  return scene;
 }

@@ -16,7 +16,7 @@ while read -r file format; do
 done <<'TABLE'
 MAP/m001.map map file, 1440 x 1080, 72 x 54 cells
 ALL/BN001001.All map bundle, 8 objects, 8 characters, 2 event boxes, script of
-all.ifo character animation index, 35 characters
+all.ifo character animation index, 39 characters
 CDCHAR/all.img character frame pixels
 all.tx_ character actions
 CD/CD_CHAR/024.os1 editor picture, 8 directions
@@ -28,6 +28,7 @@ CDDATA/shadow.dat sprite bank, 3 frames
 CDDATA/GFace.dat sprite bank
 CDDATA/batang.pat PCX picture, 640 x 480
 CDDATA/logo2.dat PCX picture, 640 x 480
+CDDATA/ending.dat PCX picture, 640 x 480
 ALL.OS_ object archive, 5 kinds
 DNT/m001.DT_ dont-lines, 223 lines
 DNT/m001.DN_ way-finding lines, 22 lines
@@ -36,7 +37,7 @@ POT/BN001001.po_ binary POT, 8 characters
 SCRIPT/Bn001001.z ZS source, 26 lines, compiles
 SCRIPT/town.zi ZS source
 SCRIPT/Bn001001.zsc compiled script
-SCRIPT/Zs.Dat script declarations, 293 variables, 106 commands
+SCRIPT/Zs.Dat script declarations, 300 variables, 106 commands
 SOUND/3.wav WAV sound, PCM, 1 channel, 22050 Hz, 16 bits
 TABLE
 expect_status 0 "$tool" info --json "$demo/MAP/m002.map"
