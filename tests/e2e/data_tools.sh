@@ -37,7 +37,7 @@ POT/BN001001.po_ binary POT, 8 characters
 SCRIPT/Bn001001.z ZS source, 26 lines, compiles
 SCRIPT/town.zi ZS source
 SCRIPT/Bn001001.zsc compiled script
-SCRIPT/Zs.Dat script declarations, 300 variables, 106 commands
+SCRIPT/Zs.Dat script declarations, 303 variables, 106 commands
 SOUND/3.wav WAV sound, PCM, 1 channel, 22050 Hz, 16 bits
 TABLE
 expect_status 0 "$tool" info --json "$demo/MAP/m002.map"
