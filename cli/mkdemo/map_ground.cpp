@@ -222,6 +222,8 @@ void PaintRiver(MapArt& art, const RecipeStep& step, const std::vector<const Rec
     if (east - west < 1) return;
     const double railW = (*crossed)->numbers[0] + 3, railE = (*crossed)->numbers[0] + (*crossed)->numbers[2] - 3;
     auto line = [&](double x1, double x2) {
+      // A sliver left beside a rail would block as a whole line across the map.
+      if (x2 - x1 < 2) return;
       auto y = [&](double x) { return static_cast<int>(ay + (by - ay) * (x - ax) / (bx - ax)); };
       art.Block(static_cast<int>(x1), y(x1), static_cast<int>(x2), y(x2));
     };

@@ -1,10 +1,9 @@
 # Movies: the opening with movies on (its pictures change as the moon rises,
-# its sound is heard, the title follows), Escape during it, the story's
-# ending movie with movies on and the logo in its place with them off, and
+# its sound is heard, the title follows), Escape during it, a story
+# movie with movies on and the logo in its place with them off, and
 # damaged movie files, which go on to the title.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/story_route.sh"
-settings=$invincible
 
 # run NAME ARGS...: a headless run; the dump is $work/NAME.json, the sound
 # log $work/NAME.log.
@@ -49,17 +48,21 @@ run plain --input "$work/plain.keys"
 state_is plain-10 1
 [ -z "$(audio_frames plain)" ] || fail "a movie played with movies off"
 
-# The story's end: PlayMovie(1) closes play, the ending movie plays on the
-# black screen and the title follows; with movies off, the logo and the title.
-route=("${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}" "${rifleman[@]}"
-  "${rifleman_beaten[@]}" "${road_home[@]}" "${ending[@]}")
+# A story movie: PlayMovie(1) closes play, the movie plays on the black
+# screen and the title follows; with movies off, the logo and the title.
+# The story plays it at its very end, so here the homecoming scene of a
+# new game is a script that plays it at once.
+printf '%s\n' "@Arrived" "  PlayMovie(1)" "end" "@EveryFrame" "end" "@MapStart" "end" '#include "town.zi"' \
+  >"$work/demo/SCRIPT/movie.z"
+expect_status 0 "$bin/dalmuri-pack" bundle --root "$work/demo" 1 1 --script "$work/demo/SCRIPT/movie.z"
+route=("wait state 10 timeout 600" "+122 press RETURN" "wait state 20 timeout 600")
 keys ending "${route[@]}" "wait state 2 timeout 100" "+150 shot $work/e1.png" "+170 shot $work/e2.png" \
   "wait state 10 timeout 400" "+5 quit"
-run ending --settings "$settings" --movies --input "$work/ending.keys"
-[ "$(sum "$work/e1.png")" != "$(sum "$work/e2.png")" ] || fail "the ending movie does not move"
-[ "$(audio_frames ending | wc -l)" -ge 30 ] || fail "the ending movie's sound is not heard"
+run ending --movies --input "$work/ending.keys"
+[ "$(sum "$work/e1.png")" != "$(sum "$work/e2.png")" ] || fail "the story's movie does not move"
+[ "$(audio_frames ending | wc -l)" -ge 30 ] || fail "the story's movie's sound is not heard"
 keys no-movie "${route[@]}" "wait state 1 timeout 200" "wait state 10 timeout 400" "+5 quit"
-run no-movie --settings "$settings" --input "$work/no-movie.keys"
+run no-movie --input "$work/no-movie.keys"
 [ -z "$(audio_frames no-movie)" ] || fail "a movie played with movies off"
 
 # Damaged openings: cut short, random bytes, missing. Each goes on to the

@@ -21,10 +21,10 @@ done
 [ "$(printf '%s\n' "${story[@]}" | grep -c -E 'press|down|up')" -ge 200 ] || fail "too few key events in the story"
 shots=()
 for f in 300 900 1500 2400 3600 5200 7000 9000 11000 13000; do shots+=(--shot "$f:$work/rec-f$f.png"); done
-printf '%s\n' "${keys[@]}" "+38 quit" >"$work/story.keys"
+printf '%s\n' "${keys[@]}" "+200 quit" >"$work/story.keys"
 expect_status 0 "$game" --headless --data "$work/demo" --settings "$settings" --input "$work/story.keys" \
   --record "$work/story.run" "${shots[@]}" --dump-state "$work/rec-end.json"
-grep -q '"304": 1' "$work/rec-end.json" || fail "the recorded run did not reach the end of the story"
+grep -q '"410": 1' "$work/rec-end.json" || fail "the recorded run did not reach the second chapter"
 
 # The replay: no keys of its own, only the same dumps at the frames the
 # recorded run wrote them.

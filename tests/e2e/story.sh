@@ -64,10 +64,15 @@ expect home 1 4 101=4 102=2
 grep -q '"charId": 13, "x": 800, "y": 300' "$work/home.json" || fail "Kang is not waiting by the gate"
 
 # Kang moves the town on to phase 5; the grandmother's story ends the
-# chapter (variable 304 remembers it for this visit).
+# chapter: the second begins (variable 400) in the town's phase 6 with the
+# outskirts in phase 3, the hero at her door with her money for the ferry
+# (1000) and her pancake (item 63).
 play ending "${trip[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}" "${rifleman[@]}" \
-  "${rifleman_beaten[@]}" "${road_home[@]}" "${ending[@]}" "+38 quit"
-expect ending 1 5 101=5 102=2 304=1
+  "${rifleman_beaten[@]}" "${road_home[@]}" "${ending[@]}" "+200 quit"
+expect ending 1 6 101=6 102=3 400=2 410=1
+[ "$(field ending money)" = 4000 ] || fail "the send-off left $(field ending money) won, not 3000 + 1000"
+grep -q '"item": 63,' "$work/ending.json" || fail "no pancake for the road: $(grep inventory "$work/ending.json")"
+[ "$(hero ending x),$(hero ending y)" = "1060,700" ] || fail "the chapter began at $(hero ending x),$(hero ending y)"
 
 # The same keys give the same state and the same frames.
 cp "$work/home.json" "$work/first.json"

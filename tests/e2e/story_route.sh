@@ -66,13 +66,17 @@ rifleman_beaten=("${brawl[@]}" "wait var 302 3 timeout 100" "+60 press SPACE" "w
 road_home=("+98 down RIGHT" "+130 up RIGHT" "+133 down DOWN" "+203 up DOWN")
 # Kang reads the writing on the hammer (four pages) and moves the town on
 # to phase 5; down the high street (the well catches the hero's eye on the
-# way) to the grandmother, who tells the end of the chapter (variable 304).
+# way) to the grandmother, who tells where the father went (three pages,
+# two in grey, one more) and ends the chapter with its two cards (the
+# second after a longer fade). The town wakes in phase 6 with her send-off
+# (variable 410), three pages.
 ending=(
   "+378 press SPACE" "+383 down RIGHT" "+387 up RIGHT" "+393 press SPACE" "+443 press SPACE" "+493 press SPACE"
   "+543 press SPACE" "+593 press SPACE" "wait var 101 5 timeout 300"
   "+28 down DOWN" "+110 up DOWN" "+123 press SPACE" "+138 down RIGHT" "+200 up RIGHT" "+202 down UP"
-  "+206 up UP" "+210 press SPACE" "+258 press SPACE" "+308 press SPACE" "+358 press SPACE" "+478 press SPACE"
-  "wait var 304 1 timeout 300")
+  "+206 up UP" "+210 press SPACE" "+258 press SPACE" "+308 press SPACE" "+358 press SPACE" "+430 press SPACE"
+  "+480 press SPACE" "+555 press SPACE" "+685 press SPACE" "+795 press SPACE"
+  "wait var 410 1 timeout 300" "+40 press SPACE" "+90 press SPACE" "+140 press SPACE")
 
 # From the title to the gate with the errand accepted.
 trip=("${to_inn[@]}" "${to_grandmother[@]}" "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}")
