@@ -14,9 +14,9 @@
 keys=$(cd "$(dirname "$0")/walkthrough" && pwd)/part1.keys
 
 # The keys fight as a player does, Ctrl held, but the rifleman's fight on
-# the way back is still lost that way (he shoots from afar while the knife
-# man is fought), so the hero is invincible here; fights.sh and
-# story_branches.sh look at the fighting.
+# the way back is still lost that way (the rifleman keeps his distance and
+# the hero falls even with full health), so the hero is invincible here;
+# fights.sh and story_branches.sh look at the fighting.
 cd "$work"
 expect_status 0 "$game" --headless --data "$work/demo" --settings "$invincible" --input "$keys"
 
