@@ -13,9 +13,10 @@
 . "$(dirname "$0")/story_route.sh"
 keys=$(cd "$(dirname "$0")/walkthrough" && pwd)/part1.keys
 
-# The story is tried here, not the fighting (fights.sh and
-# story_branches.sh look at that): the hero is invincible, so that the
-# brawls of the keys end each fight the same way.
+# The keys fight as a player does, Ctrl held, but the rifleman's fight on
+# the way back is still lost that way (the rifleman keeps his distance and
+# the hero falls even with full health), so the hero is invincible here;
+# fights.sh and story_branches.sh look at the fighting.
 cd "$work"
 expect_status 0 "$game" --headless --data "$work/demo" --settings "$invincible" --input "$keys"
 
