@@ -101,7 +101,8 @@ void PaintLantern(MapArt& art, const RecipeStep& step) {
     constexpr struct {
       int below, halfWidth;  // the half width of each course up to `below` pixels above the ground
     } kCourses[] = {{6, 12}, {22, 5}, {26, 10}, {40, 8}, {42, 14}, {44, 12}, {46, 9}, {50, 3}, {52, 2}};
-    for (int y = base - 52; y < base; ++y)
+    const int top = std::end(kCourses)[-1].below;  // the knob's last course ends here
+    for (int y = base - top + 1; y < base; ++y)
       for (int x = x0 - 14; x < x0 + 14; ++x) {
         const int up = base - y, ax = std::abs(x - x0);
         const auto course = std::find_if(std::begin(kCourses), std::end(kCourses), [&](const auto& c) { return up < c.below; });
