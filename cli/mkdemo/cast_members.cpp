@@ -231,9 +231,9 @@ std::vector<CastMember> Foes() {
   greatChief.shoes = kBrown;
   greatChief.held = Held::Broadsword;
   return {
-      Fighter(63, rifleman, {{30, Move::ButtStrike}, {31, Move::AimRifle}, {32, Move::FrontKick}},
+      Fighter(75, rifleman, {{30, Move::AimRifle}, {31, Move::ButtStrike}, {32, Move::FrontKick}},
               {{0, 30, 0, 0}, {1, 31, 0, 0}, {2, 32, 0, 0}}, 2),
-      Fighter(64, gunman, {{30, Move::Jab}, {31, Move::AimPistol}, {32, Move::Hook}}, {{0, 30, 0, 0}, {1, 31, 0, 0}, {2, 32, 0, 0}},
+      Fighter(84, gunman, {{30, Move::AimPistol}, {31, Move::Jab}, {32, Move::Hook}}, {{0, 30, 0, 0}, {1, 31, 0, 0}, {2, 32, 0, 0}},
               2),
       Fighter(65, brawler, {{30, Move::Jab}, {31, Move::Hook}, {32, Move::FrontKick}, {33, Move::Uppercut}},
               {{0, 30, 0, 0}, {1, 31, 0, 0}, {2, 32, 0, 0}, {3, 33, 0, 0}}, 2),

@@ -21,7 +21,7 @@ constexpr int kSpeakers[] = {101, 10, 11, 12, 13, 14, 15, 16, 20, 24, 30, 68, 17
 // The small face of each foe, by the game's table of character numbers.
 constexpr struct {
   int face, charId;
-} kFoeFaces[] = {{6, 64}, {8, 65}, {9, 66}, {10, 67}, {11, 68}, {12, 69}};
+} kFoeFaces[] = {{8, 65}, {9, 66}, {10, 67}, {11, 68}, {12, 69}, {17, 75}, {20, 84}};
 constexpr int kSmallFaces = 36;
 
 }  // namespace

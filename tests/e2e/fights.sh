@@ -65,7 +65,7 @@ read -r red green blue <<<"$(mean_colour "$work/ambush.png")"
 # the invincible hero's setting every blow on a foe kills).
 fight_two wayback "+1 quit"
 expect wayback 2 2 101=4 102=2 301=3 302=2
-foe wayback $at_rifleman 63 100 0 540
+foe wayback $at_rifleman 75 60 0 540
 [ "$(actor wayback $at_knifer charId)" = 67 ] &&
   { [ "$(actor wayback $at_knifer member)" = 1 ] || [ "$(actor wayback $at_knifer anim)" = 5 ]; } ||
   fail "the knife man neither fights nor fell to a shot: $(cat "$work/wayback.json")"

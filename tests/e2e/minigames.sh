@@ -55,8 +55,9 @@ to_stranger=(
 # Enter twice: the offer, then the bet; the shuffle is over long before
 # frame 2200.
 bet=("+800 press RETURN" "+820 press RETURN")
-# The way out: Enter on the offer, Right to "그냥가자 !", Enter.
-leave=("+2250 press RETURN" "+2260 press RIGHT" "+2270 press RETURN")
+# The way out: Enter on the offer, Right to "그냥가자 !", Enter; the
+# stranger's word on the bet, one page.
+leave=("+2250 press RETURN" "+2260 press RIGHT" "+2270 press RETURN" "+2310 press SPACE")
 
 # A new game has 3000 won. Whichever bowl is taken, the bet is 500 won, and
 # the ball is under exactly one of the three.
@@ -65,7 +66,7 @@ for bowl in 1 2 3; do
   moves=()
   for ((k = 1; k < bowl; k++)); do moves+=("+$((2200 + 5 * k)) press RIGHT"); done
   play "bowl$bowl" "${to_stranger[@]}" "${bet[@]}" "${moves[@]}" "+2220 press RETURN" "${leave[@]}" \
-    "+2300 shot $work/after$bowl.png" "+2310 quit"
+    "+2340 shot $work/after$bowl.png" "+2350 quit"
   case "$(field "bowl$bowl" money)" in
     3500) wins=$((wins + 1)) ;;
     2500) ;;

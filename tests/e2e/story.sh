@@ -57,8 +57,8 @@ shots=(inn legend road gate)
 home=(
   "${to_inn[@]}" "+709 shot $work/home-inn.png" "${to_grandmother[@]}" "+408 shot $work/home-legend.png"
   "${to_blacksmith[@]}" "${accept[@]}" "${to_gate[@]}" "${outskirts[@]}" "${ambush[@]}" "${bandits_beaten[@]}" "${hammer[@]}"
-  "+190 shot $work/home-road.png" "${rifleman[@]}" "${rifleman_beaten[@]}" "${road_home[@]}" "+363 shot $work/home-gate.png")
-play home "${home[@]}" "+373 quit"
+  "+190 shot $work/home-road.png" "${rifleman[@]}" "${rifleman_beaten[@]}" "${road_home[@]}" "+160 shot $work/home-gate.png")
+play home "${home[@]}" "+170 quit"
 expect home 1 4 101=4 102=2
 [ "$(hero home x),$(hero home y)" = "720,260" ] || fail "the hero came home at $(hero home x),$(hero home y)"
 grep -q '"charId": 13, "x": 800, "y": 300' "$work/home.json" || fail "Kang is not waiting by the gate"
@@ -77,7 +77,7 @@ grep -q '"item": 63,' "$work/ending.json" || fail "no pancake for the road: $(gr
 # The same keys give the same state and the same frames.
 cp "$work/home.json" "$work/first.json"
 for f in "${shots[@]}"; do cp "$work/home-$f.png" "$work/first-$f.png"; done
-play home "${home[@]}" "+373 quit"
+play home "${home[@]}" "+170 quit"
 cmp -s "$work/first.json" "$work/home.json" || fail "two runs end in different states"
 for f in "${shots[@]}"; do
   [ "$(sha256sum <"$work/first-$f.png")" = "$(sha256sum <"$work/home-$f.png")" ] || fail "the $f frame differs between runs"

@@ -26,8 +26,8 @@ spaces() {
 # To the ferryman's question: the hero walks onto the jetty and the
 # ferryman's three pages are read; his three choices are on show.
 ferry=$(at "wait var 103 1 timeout 10")
-to_question=("${part1[@]:0:ferry + 8}")
-[ "${to_question[-1]}" = "+250 press SPACE" ] || fail "part1.keys has changed before the ferryman's question"
+question=$(at "+250 press SPACE" "$ferry")
+to_question=("${part1[@]:0:question + 1}")
 
 # Working for it: Left picks "일로 갚겠다"; two pages, and the hero is
 # stepped back off the jetty (variable 411 is 1). West along the bank to
@@ -40,7 +40,6 @@ play work "${to_question[@]}" "+290 press LEFT" "+300 press RETURN" "+350 press 
   "+40 press SPACE" "+60 down RIGHT" "+128 up RIGHT" "+132 down UP" "+145 up UP" \
   "${spaces[@]}" "wait var 301 2 timeout 200" "+5 quit"
 expect work 3 1 402=2 411=2 301=2
-[ "$(field work money)" = 3500 ] || fail "working for the crossing cost $(field work money)"
 [ "$(hero work y)" -lt 540 ] || fail "the hero did not cross: $(hero work x),$(hero work y)"
 
 # Declining: Right picks "그만둔다"; one page, and the hero is stepped back
@@ -53,12 +52,13 @@ play decline "${to_question[@]}" "+290 press RIGHT" "+300 press RETURN" "+350 pr
 expect declined 3 1 2=3 402=0
 [ "$(hero declined y)" -gt 760 ] || fail "the declined hero still stands on the jetty: $(hero declined y)"
 expect decline 3 1 402=1 301=2
-[ "$(field decline money)" = 2500 ] || fail "the fare paid after declining left $(field decline money)"
+fare=$(($(field work money) - $(field decline money)))
+[ "$fare" = 1000 ] || fail "working for the crossing saved $fare won, not the fare of 1000"
 
 # The second vow: Left before each Enter of the shrine's pages picks
 # "갚아 주겠다"; the chapter ends the same way, the vow remembered.
 shrine=$(at "wait var 104 1 timeout 10")
-scouts=$(at "wait var 301 2 timeout 100" "$shrine")
+scouts=$(at "wait var 301 2 timeout 200" "$shrine")
 vow=("${part1[@]:0:shrine}")
 for line in "${part1[@]:shrine:scouts - shrine}"; do
   [[ $line =~ ^\+([0-9]+)\ press\ RETURN$ ]] && vow+=("+$((BASH_REMATCH[1] - 5)) press LEFT")
@@ -66,6 +66,6 @@ for line in "${part1[@]:shrine:scouts - shrine}"; do
 done
 end=$(at "+100 dump chapter2.json" "$scouts")
 vow+=("${part1[@]:scouts:end - scouts}" "+100 quit")
-play vow "${vow[@]}"
+settings= play vow "${vow[@]}"
 expect vow 4 2 400=3 401=2 402=1
 echo "e2e story branches: ok"

@@ -46,8 +46,10 @@ for ((round = 0, t = 1; round < 28; round++, t += 66)); do
   brawl+=("+$t down ${turn[round % 4]}" "+$((t + 2)) up ${turn[round % 4]}" "+$((t + 12)) down CONTROL"
     "+$((t + 40)) up CONTROL")
 done
-# The bandits beaten (variable 301 is 3); two pages after the fight.
-bandits_beaten=("${brawl[@]}" "wait var 301 3 timeout 100" "+60 press SPACE" "+120 press SPACE" "wait frames 10")
+# The bandits beaten (variable 301 is 3); two pages after the fight, then
+# the traveller comes back with a dried croaker (three pages).
+bandits_beaten=("${brawl[@]}" "wait var 301 3 timeout 100" "+60 press SPACE" "+120 press SPACE" "+240 press SPACE"
+  "+300 press SPACE" "+360 press SPACE" "+420 press SPACE" "wait frames 10")
 # On to the bridge; the hammer, three pages.
 hammer=("+20 down UP" "+70 up UP" "+176 press SPACE" "+206 press SPACE" "+238 press SPACE")
 # The hammer moves the town to phase 4; down the road, where the rifleman
@@ -59,11 +61,11 @@ hammer=("+20 down UP" "+70 up UP" "+176 press SPACE" "+206 press SPACE" "+238 pr
 rifleman=("wait var 101 4 timeout 300" "+38 down DOWN" "wait var 302 1 timeout 200" "+1 up DOWN")
 for ((t = 60; t <= 600; t += 30)); do rifleman+=("+$t press SPACE"); done
 rifleman+=("wait var 302 2 timeout 100")
-# The rifleman and his knife man beaten (variable 302 is 3), one page; then
-# east onto the road (the fight holds the hero west of it, where the
-# rifleman's shots knock him down) and down it home.
-rifleman_beaten=("${brawl[@]}" "wait var 302 3 timeout 100" "+60 press SPACE" "wait frames 10")
-road_home=("+98 down RIGHT" "+130 up RIGHT" "+133 down DOWN" "+203 up DOWN")
+# The rifleman and his knife man beaten with Ctrl held (variable 302 is 3),
+# one page; then from where the fight left the hero to the road's south
+# end, and out into the town.
+rifleman_beaten=("+1 down CONTROL" "wait var 302 3 timeout 1500" "+1 up CONTROL" "+60 press SPACE" "wait frames 10")
+road_home=("walk 860 1000 timeout 600" "walk 895 1300 timeout 600" "+1 down DOWN" "+20 up DOWN")
 # Kang reads the writing on the hammer (four pages) and moves the town on
 # to phase 5; down the high street (the well catches the hero's eye on the
 # way) to the grandmother, who tells where the father went (three pages,
@@ -71,8 +73,8 @@ road_home=("+98 down RIGHT" "+130 up RIGHT" "+133 down DOWN" "+203 up DOWN")
 # second after a longer fade). The town wakes in phase 6 with her send-off
 # (variable 410), three pages.
 ending=(
-  "+378 press SPACE" "+383 down RIGHT" "+387 up RIGHT" "+393 press SPACE" "+443 press SPACE" "+493 press SPACE"
-  "+543 press SPACE" "+593 press SPACE" "wait var 101 5 timeout 300"
+  "+175 press SPACE" "+180 down RIGHT" "+184 up RIGHT" "+190 press SPACE" "+240 press SPACE" "+290 press SPACE"
+  "+340 press SPACE" "+390 press SPACE" "wait var 101 5 timeout 300"
   "+28 down DOWN" "+110 up DOWN" "+123 press SPACE" "+138 down RIGHT" "+200 up RIGHT" "+202 down UP"
   "+206 up UP" "+210 press SPACE" "+258 press SPACE" "+308 press SPACE" "+358 press SPACE" "+430 press SPACE"
   "+480 press SPACE" "+555 press SPACE" "+685 press SPACE" "+795 press SPACE"

@@ -1,4 +1,5 @@
-# The demo story played through from the title with the keys of
+# The demo story played through from the title as a player plays it, every
+# fight fought and won by the keys (the hero not invincible). The keys of
 # walkthrough/part1.keys: a new game, the first chapter, the second (the
 # bowls on the high street, the road north, the fare paid at the ferry and
 # the gunmen beaten on the far bank, the monk's story and the first vow at
@@ -7,35 +8,39 @@
 # of each chapter (chapter1.json, chapter2.json) and after the save
 # (saved.json), into the folder they are played from. Then the keys of
 # walkthrough/part2.keys load that save from the title and play the third
-# chapter without help (the hero not invincible): the bandits' camp, the
-# father, the homecoming, the ending picture, the story's movie, the title.
+# chapter: the bandits' camp, the father, the homecoming, the ending
+# picture, the story's movie, the title.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/story_route.sh"
 keys=$(cd "$(dirname "$0")/walkthrough" && pwd)/part1.keys
 
-# The keys fight as a player does, Ctrl held, but the rifleman's fight on
-# the way back is still lost that way (the rifleman keeps his distance and
-# the hero falls even with full health), so the hero is invincible here;
-# fights.sh and story_branches.sh look at the fighting.
+# The keys fight as a player does, unaided.
 cd "$work"
-expect_status 0 "$game" --headless --data "$work/demo" --settings "$invincible" --input "$keys"
+expect_status 0 "$game" --headless --data "$work/demo" --input "$keys"
 
 # has NAME ITEM: the inventory of the dump holds the item.
 has() { grep -q "\"item\": $2," "$work/$1.json" || fail "$1: no item $2 in $(grep inventory "$work/$1.json")"; }
 
 # The first chapter's end: the town wakes in phase 6 (the outskirts in 3)
-# with the grandmother's money for the ferry and her pancake; Kang's
-# revolver and jacket are carried.
+# with the grandmother's money for the ferry (1000 on the 3000 of the
+# start, and what fallen foes left) and her pancake; Kang's revolver and
+# jacket are carried.
 expect chapter1 1 6 101=6 102=3 400=2 410=1 103=0
-[ "$(field chapter1 money)" = 4000 ] || fail "the first chapter ends with $(field chapter1 money) won, not 4000"
+[ "$(field chapter1 money)" -ge 4000 ] || fail "the first chapter ends with $(field chapter1 money) won, less than 4000"
 for item in 9 40 63; do has chapter1 $item; done
 
 # The second chapter's end: the shrine in its second phase, the hero on the
 # path east; the ferry crossing beaten (phase 2) and paid for, the first
-# vow, the watch in the inventory and the quest slot. The money: 500 lost
-# to the bowls, 1000 for the fare.
+# vow, the watch in the inventory and the quest slot. The money: 1000 for
+# the fare, and the bet on the bowls lost (500 more) or won (500 back, and
+# the stranger's herbal medicine).
 expect chapter2 4 2 400=3 401=1 402=1 103=2 104=2 101=6 102=3
-[ "$(field chapter2 money)" = 2500 ] || fail "the second chapter ends with $(field chapter2 money) won, not 2500"
+spent=$(($(field chapter1 money) - $(field chapter2 money)))
+case "$spent,$(var chapter2 403)" in
+  1500,) ;;
+  500,1) has chapter2 58 ;;
+  *) fail "the second chapter spent $spent won (the bowls' prize: $(var chapter2 403))" ;;
+esac
 has chapter2 52
 [ "$(field chapter2 questItem)" = 52 ] || fail "the quest slot shows $(field chapter2 questItem), not the watch"
 [ "$(hero chapter2 x),$(hero chapter2 y)" = "860,540" ] || fail "the third chapter begins at $(hero chapter2 x),$(hero chapter2 y)"

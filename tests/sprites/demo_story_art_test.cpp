@@ -27,8 +27,8 @@ TEST(DemoFaces, EveryPortraitIsItsOwnAndTheGreatChiefHasABattleFace) {
     EXPECT_FALSE(face.empty()) << "portrait " << i;
     for (int j = 0; j < i; ++j) EXPECT_NE(face, DrawnPixels(portraits, j)) << "portraits " << j << " and " << i << " are alike";
   }
-  // The battle bar's faces by character number: 64 → 6, 65 → 8, 66 → 9, 67 → 10, 68 → 11, 69 → 12.
-  for (int face : {6, 8, 9, 10, 11, 12}) EXPECT_GT(DrawnPixels(small, face).size(), 100u) << "battle face " << face;
+  // The battle bar's faces by character number: 65 → 8, 66 → 9, 67 → 10, 68 → 11, 69 → 12, 75 → 17, 84 → 20.
+  for (int face : {8, 9, 10, 11, 12, 17, 20}) EXPECT_GT(DrawnPixels(small, face).size(), 100u) << "battle face " << face;
   EXPECT_LE(DrawnPixels(small, 7).size(), 1u) << "a face no foe of the demo shows";
   FreeSpriteBank(portraits);
   FreeSpriteBank(small);
