@@ -15,9 +15,14 @@ namespace {
 
 constexpr long kMostFrames = 100000000;
 // A walk ends within this many pixels of its point on each axis (a walking
-// step is smaller), and fails once the hero has stood still this long.
+// step is smaller), and fails once the hero has come no nearer this long.
+// A hero who stands still a while steps aside, across his way, for a while
+// (each time to the other side), as a player steers round somebody in the
+// way.
 constexpr int kWalkNear = 6;
 constexpr int kStuckFrames = 120;
+constexpr int kDetourAfter = 12;
+constexpr int kDetourFrames = 24;
 constexpr int kArrowKeys[] = {vk::kLeft, vk::kRight, vk::kUp, vk::kDown};
 
 // A whole number in [low, high]; false for anything else.
@@ -211,7 +216,7 @@ bool InputScript::Walked(const Wait& w, int framesShown, const GameProbe& probe,
   if (!probe.heroPosition || !probe.heroPosition(x, y)) {
     now = "no map is being played";
     HoldArrows(0, due);
-    movedAt_ = framesShown;
+    movedAt_ = nearerAt_ = framesShown;
     return false;
   }
   now = "the hero is at " + std::to_string(x) + " " + std::to_string(y);
@@ -221,17 +226,36 @@ bool InputScript::Walked(const Wait& w, int framesShown, const GameProbe& probe,
   if (dx > kWalkNear) want |= 2;
   if (dy < -kWalkNear) want |= 4;
   if (dy > kWalkNear) want |= 8;
-  HoldArrows(want, due);
-  if (!want) return true;
-  if (x != lastX_ || y != lastY_ || waitStart_ == framesShown) {
+  if (!want) {
+    HoldArrows(0, due);
+    return true;
+  }
+  const bool first = waitStart_ == framesShown;
+  if (first || x != lastX_ || y != lastY_) {
     lastX_ = x;
     lastY_ = y;
     movedAt_ = framesShown;
-  } else if (framesShown - movedAt_ >= kStuckFrames) {
+  }
+  const int distance = std::abs(dx) + std::abs(dy);
+  if (first || distance < nearest_) {
+    nearest_ = distance;
+    nearerAt_ = framesShown;
+  }
+  if (first) detourUntil_ = framesShown;
+  if (framesShown - nearerAt_ >= kStuckFrames) {
     HoldArrows(0, due);
     failure_ = name_ + ":" + std::to_string(w.line) + ": '" + w.text + "': the hero is stuck at " + std::to_string(x) +
                " " + std::to_string(y) + " (frame " + std::to_string(framesShown) + ")";
+    return false;
   }
+  if (framesShown >= detourUntil_ && framesShown - movedAt_ >= kDetourAfter) {
+    detourRight_ = !detourRight_;
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    detourArrows_ = alongX ? (detourRight_ ? 8u : 4u) : (detourRight_ ? 2u : 1u);
+    detourUntil_ = framesShown + kDetourFrames;
+    movedAt_ = framesShown;
+  }
+  HoldArrows(framesShown < detourUntil_ ? detourArrows_ : want, due);
   return false;
 }
 

@@ -19,8 +19,10 @@
 //   wait var K V [timeout F]   until script variable K is V
 //   wait frames N [timeout F]  for N shown frames
 //   walk X Y [timeout F]       holds the arrow keys toward map position (X, Y)
-//                              until the hero stands within a step of it; the
-//                              script stops if he has not moved for two seconds
+//                              until the hero stands within a step of it; he
+//                              steps aside round whoever stands in the way, and
+//                              the script stops if he has come no nearer for
+//                              two seconds
 //   +N ...                     a line of the first three kinds, N frames after the last wait ended
 //
 // A wait begins once everything above it has happened, and ends at the first
@@ -126,10 +128,15 @@ class InputScript {
   int waitStart_ = -1;  // the frame the next wait began; -1 not yet
   std::vector<Shot> shots_;
   std::string failure_;
-  // A walk in progress: the arrows held (a bit each), and where and when the
-  // hero was last seen to move.
+  // A walk in progress: the arrows held (a bit each), where and when the
+  // hero was last seen to move, when he last came nearer and how near, and
+  // the step aside he is taking (the arrows, until when, to which side).
   unsigned arrowsHeld_ = 0;
   int lastX_ = -1, lastY_ = -1, movedAt_ = 0;
+  int nearest_ = 0, nearerAt_ = 0;
+  unsigned detourArrows_ = 0;
+  int detourUntil_ = 0;
+  bool detourRight_ = false;
 };
 
 }  // namespace platform

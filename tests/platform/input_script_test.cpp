@@ -204,9 +204,13 @@ TEST(InputScript, AWaitMetOnItsLastFrameDoesNotTimeOut) {
 }
 
 // A hero who walks 4 pixels a frame along each arrow held, in a field with a
-// wall at x = 200 he cannot pass.
+// wall at x = 200 he cannot pass, and somebody standing in the box
+// [stand.x0, stand.x1) x [stand.y0, stand.y1) when it is set.
 struct FakeWalker {
   int x = 100, y = 100;
+  struct {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  } stand;
   std::map<int, bool> held;
   int frame = 0;
 
@@ -226,8 +230,11 @@ struct FakeWalker {
         held[a.vk] = a.down;
         log.push_back(std::to_string(frame) + (a.down ? " down " : " up ") + std::to_string(a.vk));
       }
-      x = std::min(200, x + 4 * (held[39] - held[37]));
-      y += 4 * (held[40] - held[38]);
+      const int nx = std::min(200, x + 4 * (held[39] - held[37])), ny = y + 4 * (held[40] - held[38]);
+      if (nx < stand.x0 || nx >= stand.x1 || ny < stand.y0 || ny >= stand.y1) {
+        x = nx;
+        y = ny;
+      }
     }
     return log;
   }
@@ -245,11 +252,22 @@ TEST(InputScript, AWalkHoldsTheArrowsTowardItsPointUntilTheHeroIsThere) {
   EXPECT_EQ(script.Failure(), "");
 }
 
+TEST(InputScript, AWalkStepsRoundSomebodyInTheWay) {
+  FakeWalker hero;
+  hero.stand = {140, 90, 160, 110};
+  InputScript script = Parsed("walk 180 100\n+1 quit\n");
+  hero.Play(script, 400);
+  EXPECT_EQ(script.Failure(), "");
+  EXPECT_NEAR(hero.x, 180, 6);
+  EXPECT_NEAR(hero.y, 100, 6);
+}
+
 TEST(InputScript, AWalkThatCannotGetThereSaysWhereTheHeroIsStuck) {
   FakeWalker hero;
   InputScript script = Parsed("walk 300 100\n+1 quit\n");
   hero.Play(script, 1000);
-  EXPECT_EQ(script.Failure(), "keys.txt:1: 'walk 300 100': the hero is stuck at 200 100 (frame 145)");
+  // Steps aside along the wall along the wall bring him no nearer.
+  EXPECT_EQ(script.Failure(), "keys.txt:1: 'walk 300 100': the hero is stuck at 200 96 (frame 145)");
   EXPECT_FALSE(hero.held[39]);  // the arrow let go
 
   FakeWalker slow;
