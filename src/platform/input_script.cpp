@@ -253,7 +253,6 @@ bool InputScript::Walked(const Wait& w, int framesShown, const GameProbe& probe,
     const bool alongX = std::abs(dx) >= std::abs(dy);
     detourArrows_ = alongX ? (detourRight_ ? 8u : 4u) : (detourRight_ ? 2u : 1u);
     detourUntil_ = framesShown + kDetourFrames;
-    movedAt_ = framesShown;
   }
   HoldArrows(framesShown < detourUntil_ ? detourArrows_ : want, due);
   return false;
